@@ -1,0 +1,437 @@
+#include "app/sim/sim.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <vector>
+
+#include "engine/datetime.h"
+#include "engine/fields.h"
+#include "game/core/state.h"
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+namespace sim {
+namespace {
+
+std::vector<std::string> split(const std::string& line) {
+  std::vector<std::string> w;
+  std::istringstream is(line);
+  std::string s;
+  while (is >> s) w.push_back(s);
+  return w;
+}
+
+bool to_real(const std::string& s, double& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  double v = std::strtod(s.c_str(), &end);
+  if (end != s.c_str() + s.size() || !std::isfinite(v)) return false;
+  out = v;
+  return true;
+}
+
+bool to_int(const std::string& s, long long& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  long long v = std::strtoll(s.c_str(), &end, 10);
+  if (end != s.c_str() + s.size()) return false;
+  out = v;
+  return true;
+}
+
+// Collects the names of an entity's real fields, so running animations can be named.
+class FieldNames : public eng::FieldVisitor {
+ public:
+  void operator()(std::string_view n, double& v) override { names.emplace_back(&v, std::string(n)); }
+  void operator()(std::string_view, int&) override {}
+  void operator()(std::string_view, bool&) override {}
+  void operator()(std::string_view, std::string&) override {}
+  void operator()(std::string_view, uint32_t&) override {}
+  void operator()(std::string_view, uint64_t&) override {}
+  std::vector<std::pair<const double*, std::string>> names;
+};
+
+nlohmann::ordered_json parse_members(const std::string& members) {
+  return nlohmann::ordered_json::parse("{" + members + "}");
+}
+
+}  // namespace
+
+Simulator::Simulator(const SimOptions& o) {
+  platform_ = std::make_unique<headless::HeadlessPlatform>(o.platform);
+  app_ = std::make_unique<app::GameApp>(platform_->platform(), o.seed);
+  eng::World& w = app_->world();
+  w.set_render_scale(o.scale);
+  w.canvas().set_discard(true);  // pictures are drawn only when a screenshot asks for one
+  platform_->ads().set_post([&w](eng::AsyncEvent e) { w.post_async(std::move(e)); });
+}
+
+void Simulator::frames(int n) {
+  eng::World& w = world();
+  for (int i = 0; i < n && !w.ended(); ++i) {
+    w.frame();
+    platform_->clock().add_seconds(1.0 / eng::World::kFps);
+  }
+}
+
+std::string Simulator::state_json() {
+  eng::World& w = world();
+  nlohmann::ordered_json j = parse_members(
+      eng::fields_json([](eng::FieldVisitor& v) { game::gs().describe(v); }));
+  j["room"] = w.room_name();
+  j["frame"] = w.frame_count();
+  j["view"] = {{"x", w.view().x}, {"y", w.view().y}, {"w", w.view().w}, {"h", w.view().h}};
+  j["ended"] = w.ended();
+  return j.dump();
+}
+
+std::string Simulator::entities_json(const std::string& kind) {
+  eng::World& w = world();
+  const eng::KindInfo* k = eng::find_kind(kind);
+  nlohmann::ordered_json arr = nlohmann::ordered_json::array();
+  if (!k) return arr.dump();
+  for (eng::Entity& e : w.all_of(*k)) {
+    nlohmann::ordered_json j;
+    j["id"] = e.id();
+    j["kind"] = e.kind().name;
+    j["x"] = e.x;
+    j["y"] = e.y;
+    j["depth"] = e.depth;
+    eng::BBox b = e.bbox();
+    j["bbox_left"] = b.left;
+    j["bbox_top"] = b.top;
+    j["bbox_right"] = b.right;
+    j["bbox_bottom"] = b.bottom;
+    j["visible"] = e.visible;
+    const eng::Picture* p = e.picture();
+    j["sprite"] = p ? p->name : "";
+    j["image_index"] = e.image_index;
+    j["image_alpha"] = e.image_alpha;
+    j["image_xscale"] = e.image_xscale;
+    j["image_yscale"] = e.image_yscale;
+    j["image_angle"] = e.image_angle;
+    nlohmann::ordered_json timers = nlohmann::ordered_json::object();
+    for (int i = 0; i < 12; ++i)
+      if (e.timer(i) > 0) timers["timer" + std::to_string(i)] = e.timer(i);
+    j["timers"] = timers;
+    FieldNames names;
+    e.describe(names);
+    nlohmann::ordered_json anim = nlohmann::ordered_json::array();
+    for (const double* f : w.tweens().fields_of(e.id()))
+      for (auto& [ptr, name] : names.names)
+        if (ptr == f) anim.push_back(name);
+    j["animating"] = anim;
+    nlohmann::ordered_json own = parse_members(eng::fields_json([&e](eng::FieldVisitor& v) { e.describe(v); }));
+    for (auto& [key, val] : own.items())
+      if (!j.contains(key) && key.rfind("timer", 0) != 0) j[key] = val;
+    arr.push_back(j);
+  }
+  return arr.dump();
+}
+
+std::string Simulator::sounds_json() {
+  eng::World& w = world();
+  const eng::Assets& a = w.assets();
+  nlohmann::ordered_json arr = nlohmann::ordered_json::array();
+  std::vector<eng::SoundId> playing = w.audio().playing();
+  auto is_playing = [&](eng::SoundId s) {
+    for (auto p : playing)
+      if (p == s) return true;
+    return false;
+  };
+  std::vector<eng::SoundId> listed;
+  for (const auto& s : w.audio().take_started()) {
+    const eng::Sound* d = a.sound_data(s.sound);
+    arr.push_back({{"name", d ? d->name : ""},
+                   {"volume", s.volume},
+                   {"looping", s.loop},
+                   {"started", true},
+                   {"playing", is_playing(s.sound)}});
+    listed.push_back(s.sound);
+  }
+  for (auto s : playing) {
+    bool seen = false;
+    for (auto l : listed) seen = seen || l == s;
+    if (seen) continue;
+    listed.push_back(s);
+    const eng::Sound* d = a.sound_data(s);
+    arr.push_back({{"name", d ? d->name : ""},
+                   {"volume", w.audio().volume(s)},
+                   {"looping", false},
+                   {"started", false},
+                   {"playing", true}});
+  }
+  return arr.dump();
+}
+
+bool Simulator::screenshot(const std::string& path) {
+  eng::World& w = world();
+  w.draw();
+  const eng::Image& fb = w.canvas().framebuffer();
+  if (fb.w <= 0 || fb.h <= 0) return false;
+  return stbi_write_png(path.c_str(), fb.w, fb.h, 4, fb.px.data(), fb.w * 4) != 0;
+}
+
+bool Simulator::run_line(const std::string& raw, std::ostream& out, std::string& error) {
+  std::vector<std::string> a = split(raw);
+  if (a.empty() || a[0][0] == '#') return true;
+  eng::World& w = world();
+  const std::string& cmd = a[0];
+  auto want = [&](size_t n) {
+    if (a.size() != n + 1) {
+      error = "'" + cmd + "' takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s");
+      return false;
+    }
+    return true;
+  };
+  auto xy = [&](double& x, double& y) {
+    if (!want(2)) return false;
+    if (!to_real(a[1], x) || !to_real(a[2], y)) {
+      error = "'" + cmd + "' needs two numbers";
+      return false;
+    }
+    return true;
+  };
+  double x = 0, y = 0;
+  if (cmd == "frames") {
+    long long n;
+    if (!want(1)) return false;
+    if (!to_int(a[1], n) || n < 0) {
+      error = "'frames' needs a whole number of frames";
+      return false;
+    }
+    frames(int(n));
+  } else if (cmd == "press" || cmd == "move" || cmd == "tap") {
+    if (!xy(x, y)) return false;
+    const double vx = x - w.view().x, vy = y - w.view().y;
+    if (cmd == "move") {
+      w.input_move(vx, vy);
+    } else {
+      w.input_move(vx, vy);
+      w.input_press(vx, vy);
+      if (cmd == "tap") {
+        frames(1);
+        w.input_release();
+        frames(1);
+      }
+    }
+  } else if (cmd == "vpress" || cmd == "vmove" || cmd == "vtap") {
+    if (!xy(x, y)) return false;
+    if (cmd == "vmove") {
+      w.input_move(x, y);
+    } else {
+      w.input_move(x, y);
+      w.input_press(x, y);
+      if (cmd == "vtap") {
+        frames(1);
+        w.input_release();
+        frames(1);
+      }
+    }
+  } else if (cmd == "release") {
+    if (!want(0)) return false;
+    w.input_release();
+  } else if (cmd == "rpress" || cmd == "mpress") {
+    if (!xy(x, y)) return false;
+    const double vx = x - w.view().x, vy = y - w.view().y;
+    if (cmd == "rpress") w.input_right_press(vx, vy);
+    else w.input_middle_press(vx, vy);
+  } else if (cmd == "key") {
+    if (!want(1)) return false;
+    static const std::pair<const char*, eng::Key> keys[] = {{"R", eng::Key::R},
+                                                            {"SPACE", eng::Key::Space},
+                                                            {"CTRL", eng::Key::Ctrl},
+                                                            {"S", eng::Key::S},
+                                                            {"ESCAPE", eng::Key::Escape}};
+    bool found = false;
+    for (auto& [name, k] : keys)
+      if (a[1] == name) {
+        w.input_key(k);
+        found = true;
+      }
+    if (!found) {
+      error = "unknown key '" + a[1] + "' (R, SPACE, CTRL, S or ESCAPE)";
+      return false;
+    }
+  } else if (cmd == "clock") {
+    if (!want(1)) return false;
+    double s;
+    if ((a[1][0] != '+' && a[1][0] != '-') || !to_real(a[1], s)) {
+      error = "'clock' needs +SECONDS or -SECONDS";
+      return false;
+    }
+    platform_->clock().add_seconds(s);
+  } else if (cmd == "suspend") {
+    if (!want(0)) return false;
+    w.notify_suspend();
+  } else if (cmd == "resume") {
+    if (!want(0)) return false;
+  } else if (cmd == "ad") {
+    if (!want(1)) return false;
+    if (!platform_->ads().script(a[1])) {
+      error = "unknown ad command '" + a[1] + "' (ready, notready, watch or close)";
+      return false;
+    }
+  } else if (cmd == "dialog") {
+    if (!want(1)) return false;
+    if (a[1] != "yes" && a[1] != "no") {
+      error = "'dialog' takes yes or no";
+      return false;
+    }
+    auto& d = platform_->dialogs();
+    if (d.pending.empty()) {
+      error = "no question is waiting for an answer";
+      return false;
+    }
+    int id = d.pending.front();
+    d.pending.erase(d.pending.begin());
+    w.post_async({{"id", std::to_string(id)}, {"status", a[1] == "yes" ? "1" : "0"}});
+  } else if (cmd == "set") {
+    if (!want(2)) return false;
+    if (!eng::set_field([](eng::FieldVisitor& v) { game::gs().describe(v); }, a[1], a[2])) {
+      error = "no game-wide field '" + a[1] + "' takes the value '" + a[2] + "'";
+      return false;
+    }
+  } else if (cmd == "spawn") {
+    if (!want(3)) return false;
+    const eng::KindInfo* k = eng::find_kind(a[1]);
+    if (!k || !k->make) {
+      error = "unknown kind '" + a[1] + "'";
+      return false;
+    }
+    if (!to_real(a[2], x) || !to_real(a[3], y)) {
+      error = "'spawn' needs a kind and two numbers";
+      return false;
+    }
+    w.create(*k, x, y);
+  } else if (cmd == "setent" || cmd == "destroy") {
+    if (!want(cmd == "setent" ? 3 : 1)) return false;
+    long long id;
+    eng::Entity* e = to_int(a[1], id) && id > 0 ? w.get(eng::EntityId(id)) : nullptr;
+    if (!e) {
+      error = "no entity with id '" + a[1] + "'";
+      return false;
+    }
+    if (cmd == "destroy") {
+      e->destroy();
+    } else if (!eng::set_field([e](eng::FieldVisitor& v) { e->describe(v); }, a[2], a[3])) {
+      error = "entity " + a[1] + " has no field '" + a[2] + "' that takes '" + a[3] + "'";
+      return false;
+    }
+  } else if (cmd == "state") {
+    if (!want(0)) return false;
+    out << state_json() << '\n';
+  } else if (cmd == "entities") {
+    if (!want(1)) return false;
+    if (!eng::find_kind(a[1])) {
+      error = "unknown kind '" + a[1] + "'";
+      return false;
+    }
+    out << entities_json(a[1]) << '\n';
+  } else if (cmd == "sounds") {
+    if (!want(0)) return false;
+    out << sounds_json() << '\n';
+  } else if (cmd == "screenshot") {
+    if (!want(1)) return false;
+    if (!screenshot(a[1])) {
+      error = "cannot write the screenshot '" + a[1] + "'";
+      return false;
+    }
+  } else if (cmd == "quit") {
+    if (!want(0)) return false;
+    // As closing the window: the suspend notice (its frame saves), then the end of the game.
+    w.notify_suspend();
+    frames(1);
+    w.end_game();
+    frames(1);
+    quit_ = true;
+  } else {
+    error = "unknown command '" + cmd + "'";
+    return false;
+  }
+  return true;
+}
+
+int run_script(std::istream& in, std::ostream& out, std::ostream& err, const SimOptions& o,
+               bool flush) {
+  Simulator s(o);
+  std::string line;
+  int n = 0;
+  while (!s.quit() && std::getline(in, line)) {
+    ++n;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string error;
+    if (!s.run_line(line, out, error)) {
+      out.flush();
+      err << "farmsim: line " << n << ": " << error << " in \"" << line << "\"" << std::endl;
+      return 2;
+    }
+    if (flush) out.flush();
+  }
+  out.flush();
+  return 0;
+}
+
+int farmsim_main(int argc, char** argv) {
+  SimOptions o;
+  o.platform.now = eng::system_now();
+  std::string script;
+  auto fail = [](const std::string& m) {
+    std::cerr << "farmsim: " << m << "\n"
+              << "usage: farmsim [--save-dir DIR] [--seed N] [--now DAYS] [--display WxH] "
+                 "[--scale N] [--storage-fault KIND] [--script FILE|-]\n";
+    return 2;
+  };
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    auto value = [&](std::string& v) {
+      if (i + 1 >= argc) return false;
+      v = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (arg == "--save-dir") {
+      if (!value(v)) return fail("--save-dir needs a folder");
+      o.platform.save_dir = v;
+    } else if (arg == "--seed") {
+      long long n;
+      if (!value(v) || !to_int(v, n)) return fail("--seed needs a whole number");
+      o.seed = uint64_t(n);
+    } else if (arg == "--now") {
+      double d;
+      if (!value(v) || !to_real(v, d)) return fail("--now needs days since 30 December 1899");
+      o.platform.now = d;
+    } else if (arg == "--display") {
+      int dw = 0, dh = 0;
+      char xch = 0;
+      std::istringstream is(value(v) ? v : "");
+      if (!(is >> dw >> xch >> dh) || xch != 'x' || dw <= 0 || dh <= 0) return fail("--display needs WxH");
+      o.platform.display_w = dw;
+      o.platform.display_h = dh;
+      o.platform.display_given = true;
+    } else if (arg == "--scale") {
+      long long n;
+      if (!value(v) || !to_int(v, n) || n < 1 || n > 8) return fail("--scale needs 1 to 8");
+      o.scale = int(n);
+    } else if (arg == "--storage-fault") {
+      auto f = value(v) ? eng::parse_storage_fault(v) : std::nullopt;
+      if (!f) return fail("--storage-fault takes none, after-write or readonly");
+      o.platform.fault = *f;
+    } else if (arg == "--script") {
+      if (!value(script)) return fail("--script needs a file or -");
+    } else {
+      return fail("unknown option '" + arg + "'");
+    }
+  }
+  if (script.empty() || script == "-") return run_script(std::cin, std::cout, std::cerr, o, true);
+  std::ifstream f(script);
+  if (!f) return fail("cannot read the script '" + script + "'");
+  return run_script(f, std::cout, std::cerr, o, false);
+}
+
+}  // namespace sim

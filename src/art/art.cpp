@@ -1,0 +1,11 @@
+#include "art/art.h"
+
+namespace art {
+
+void build_all(eng::Assets& a) {
+  build_fonts(a);
+  build_scenery(a);
+  build_sounds(a);
+}
+
+}  // namespace art

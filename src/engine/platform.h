@@ -1,0 +1,78 @@
+#pragma once
+// What the game needs of the machine it runs on. Each platform (desktop, browser, headless)
+// implements these; the game reaches them only through `Platform`.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// Local date-time as days since 30 December 1899, the time of day as the fraction.
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual double now() = 0;
+};
+
+// The game's private folder. Names are plain file names (no folders).
+class Storage {
+ public:
+  virtual ~Storage() = default;
+  virtual std::optional<std::string> read(const std::string& name) = 0;
+  // Writes to a temporary name in the same folder, flushes, then renames over `name`, so a
+  // crash leaves the old file or the new one. False when anything failed (nothing replaced).
+  virtual bool write_atomic(const std::string& name, const std::string& data) = 0;
+  virtual bool exists(const std::string& name) = 0;
+  virtual bool remove(const std::string& name) = 0;
+  virtual bool rename(const std::string& from, const std::string& to) = 0;
+};
+
+// An asynchronous answer of the platform: string keys to values ("id", "type", "status").
+using AsyncEvent = std::map<std::string, std::string>;
+
+// The advertising service as the game sees it. Events come back through the world's async
+// queue with "id" (the unit) and "type" (what happened).
+class AdService {
+ public:
+  virtual ~AdService() = default;
+  virtual void init(const std::string& banner_id, const std::string& reward_id,
+                    const std::string& interstitial_id) = 0;
+  virtual void banner_show(bool bottom) = 0;
+  virtual void banner_hide() = 0;
+  virtual int banner_height() = 0;  // display pixels; 0 while none shows
+  virtual void interstitial_load() = 0;
+  virtual std::string interstitial_status() = 0;  // "Ready" or "Not Ready"
+  virtual void interstitial_show() = 0;
+  virtual void reward_load() = 0;
+  virtual std::string reward_status() = 0;  // "Ready" or "Not Ready"
+  virtual void reward_show() = 0;
+};
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  virtual void message(const std::string& text) = 0;
+  // Asks a yes/no question; the answer arrives later as an async event with "id" (the value
+  // returned here) and "status" ("1" yes, "0" no).
+  virtual int ask(const std::string& text) = 0;
+};
+
+enum class PlatformType { Desktop, Web, Phone, Headless };
+
+struct DisplayInfo {
+  int width = 2048, height = 2732;  // the screen in pixels
+  PlatformType type = PlatformType::Desktop;
+};
+
+// Everything the platform offers; pointers stay valid while the game runs.
+struct Platform {
+  Clock* clock = nullptr;
+  Storage* storage = nullptr;
+  AdService* ads = nullptr;
+  Dialogs* dialogs = nullptr;
+  DisplayInfo display;
+  bool network_connected = true;
+};
+
+}  // namespace eng

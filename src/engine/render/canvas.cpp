@@ -1,0 +1,937 @@
+#include "engine/render/canvas.h"
+
+// How the canvas blends.
+//
+// Every target (the framebuffer and each layer) holds premultiplied RGBA internally. The
+// framebuffer is always opaque, and an opaque premultiplied pixel is the same bytes as a
+// straight one, so `framebuffer()` can be handed out as straight RGBA with no conversion.
+// Layers start transparent; sprites drawn into one merge there by premultiplied source-over,
+// so two overlapping translucent sprites, or a layer later drawn tinted onto the frame, blend
+// as they would if the pictures had been painted on the frame directly.
+//
+// Coverage follows pixel centres: a destination pixel takes the source pixel under its centre
+// (nearest filtering) and is drawn only when its centre falls inside the picture or shape.
+// Rectangles and tiled areas count both corners, i.e. they cover the room units [x1, x2 + 1).
+// A line runs through the centres of the units its end points name, so a horizontal line at
+// y = 5 of width 1 covers the unit row 5; circles, fans and pies are exact in room units.
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <type_traits>
+
+#include "engine/render/text_layout.h"
+
+namespace eng {
+
+namespace render_detail {
+
+// One drawing destination: premultiplied pixels, and the room point of the top-left pixel.
+struct Tgt {
+  Rgba* px = nullptr;
+  int w = 0, h = 0;
+  double ox = 0, oy = 0;
+  int s = 1;
+};
+
+}  // namespace render_detail
+
+using render_detail::Tgt;
+
+struct Canvas::Layer {
+  Image img;      // premultiplied
+  int scale = 1;  // the canvas scale when it was made; its pixels stay that size
+};
+
+struct Canvas::Target : Tgt {};
+
+namespace {
+
+inline uint32_t div255(uint32_t x) {
+  x += 128;
+  return (x + (x >> 8)) >> 8;
+}
+
+// ---- Per-picture acceleration data, made on first use and kept in Picture::cache. ----
+
+struct Run {
+  int x0, x1;  // source columns [x0, x1)
+  bool opaque;  // every pixel fully opaque; otherwise every pixel partly transparent
+};
+
+struct FrameData {
+  int w = 0, h = 0;
+  std::vector<Rgba> pm;             // premultiplied copy
+  std::vector<uint32_t> row_start;  // runs of row y: [row_start[y], row_start[y + 1])
+  std::vector<Run> runs;            // the non-transparent runs, by row, left to right
+};
+
+struct PictureData {
+  std::vector<std::unique_ptr<FrameData>> frames;
+};
+
+std::unique_ptr<FrameData> build_frame(const Image& im) {
+  auto fd = std::make_unique<FrameData>();
+  fd->w = im.w;
+  fd->h = im.h;
+  fd->pm.resize(im.px.size());
+  fd->row_start.resize(size_t(im.h) + 1);
+  for (int y = 0; y < im.h; ++y) {
+    fd->row_start[size_t(y)] = uint32_t(fd->runs.size());
+    int x = 0;
+    while (x < im.w) {
+      const Rgba& c = im.at(x, y);
+      if (c.a == 0) {
+        fd->pm[size_t(y) * size_t(im.w) + size_t(x)] = Rgba{};
+        ++x;
+        continue;
+      }
+      bool opaque = c.a == 255;
+      int x0 = x;
+      while (x < im.w) {
+        const Rgba& d = im.at(x, y);
+        if (d.a == 0 || (d.a == 255) != opaque) break;
+        fd->pm[size_t(y) * size_t(im.w) + size_t(x)] =
+            Rgba{uint8_t(div255(d.r * d.a)), uint8_t(div255(d.g * d.a)),
+                 uint8_t(div255(d.b * d.a)), d.a};
+        ++x;
+      }
+      fd->runs.push_back({x0, x, opaque});
+    }
+  }
+  fd->row_start[size_t(im.h)] = uint32_t(fd->runs.size());
+  return fd;
+}
+
+const FrameData* frame_data(const Picture& p, int f) {
+  if (!p.cache) p.cache = std::make_shared<PictureData>();
+  auto* pd = static_cast<PictureData*>(p.cache.get());
+  if (pd->frames.size() != p.frames.size()) pd->frames.resize(p.frames.size());
+  auto& slot = pd->frames[size_t(f)];
+  if (!slot) slot = build_frame(p.frames[size_t(f)]);
+  return slot.get();
+}
+
+// A source of premultiplied pixels; `runs` is null for layers (drawn pixel by pixel).
+struct Src {
+  const Rgba* px = nullptr;
+  int w = 0, h = 0;
+  const uint32_t* row_start = nullptr;
+  const Run* runs = nullptr;
+};
+
+Src src_of(const FrameData& fd) {
+  return Src{fd.pm.data(), fd.w, fd.h, fd.row_start.data(), fd.runs.data()};
+}
+
+// ---- Paint: how a source pixel becomes what is blended. ----
+
+enum class Mode { Plain, Mod, Sil };
+
+struct Paint {
+  Mode mode = Mode::Plain;
+  bool cut = false;
+  uint32_t mr = 255, mg = 255, mb = 255;  // Mod: tint x opacity; Sil: the flat colour
+  uint32_t a = 255;                       // opacity 0..255
+};
+
+int alpha8(double alpha) {
+  if (!(alpha > 0)) return 0;
+  return int(std::lround(std::min(alpha, 1.0) * 255.0));
+}
+
+Paint make_paint(Color c, int a8, bool silhouette, bool cut) {
+  Paint p;
+  p.cut = cut;
+  p.a = uint32_t(a8);
+  if (silhouette) {
+    p.mode = Mode::Sil;
+    p.mr = c.r;
+    p.mg = c.g;
+    p.mb = c.b;
+  } else if (c == kWhite && a8 == 255) {
+    p.mode = Mode::Plain;
+  } else {
+    p.mode = Mode::Mod;
+    p.mr = div255(c.r * p.a);
+    p.mg = div255(c.g * p.a);
+    p.mb = div255(c.b * p.a);
+  }
+  return p;
+}
+
+template <Mode M, bool Cut>
+inline void put(Rgba& d, Rgba s, const Paint& p) {
+  uint32_t sr, sg, sb, sa;
+  if constexpr (M == Mode::Plain) {
+    sr = s.r;
+    sg = s.g;
+    sb = s.b;
+    sa = s.a;
+  } else if constexpr (M == Mode::Mod) {
+    sa = div255(s.a * p.a);
+    sr = div255(s.r * p.mr);
+    sg = div255(s.g * p.mg);
+    sb = div255(s.b * p.mb);
+  } else {
+    sa = div255(s.a * p.a);
+    sr = div255(p.mr * sa);
+    sg = div255(p.mg * sa);
+    sb = div255(p.mb * sa);
+  }
+  const uint32_t k = 255 - sa;
+  if constexpr (Cut) {
+    d = Rgba{uint8_t(div255(d.r * k)), uint8_t(div255(d.g * k)), uint8_t(div255(d.b * k)),
+             uint8_t(div255(d.a * k))};
+  } else {
+    d = Rgba{uint8_t(sr + div255(d.r * k)), uint8_t(sg + div255(d.g * k)),
+             uint8_t(sb + div255(d.b * k)), uint8_t(sa + div255(d.a * k))};
+  }
+}
+
+template <class F>
+void dispatch(const Paint& p, F&& f) {
+  using MP = std::integral_constant<Mode, Mode::Plain>;
+  using MM = std::integral_constant<Mode, Mode::Mod>;
+  using MS = std::integral_constant<Mode, Mode::Sil>;
+  if (p.cut) {
+    switch (p.mode) {
+      case Mode::Plain: f(MP{}, std::true_type{}); break;
+      case Mode::Mod: f(MM{}, std::true_type{}); break;
+      case Mode::Sil: f(MS{}, std::true_type{}); break;
+    }
+  } else {
+    switch (p.mode) {
+      case Mode::Plain: f(MP{}, std::false_type{}); break;
+      case Mode::Mod: f(MM{}, std::false_type{}); break;
+      case Mode::Sil: f(MS{}, std::false_type{}); break;
+    }
+  }
+}
+
+template <Mode M, bool Cut>
+inline void span_contig(Rgba* d, const Rgba* s, int n, bool opaque, const Paint& p) {
+  if constexpr (M == Mode::Plain && !Cut) {
+    if (opaque) {
+      std::memcpy(static_cast<void*>(d), s, size_t(n) * sizeof(Rgba));
+      return;
+    }
+  }
+  for (int k = 0; k < n; ++k) put<M, Cut>(d[k], s[k], p);
+}
+
+template <Mode M, bool Cut>
+inline void span_gather(Rgba* d, const Rgba* row, const int* m, int n, bool opaque,
+                        const Paint& p) {
+  if constexpr (M == Mode::Plain && !Cut) {
+    if (opaque) {
+      for (int k = 0; k < n; ++k) d[k] = row[m[k]];
+      return;
+    }
+  }
+  for (int k = 0; k < n; ++k) put<M, Cut>(d[k], row[m[k]], p);
+}
+
+// ---- Mapping destination pixels to source pixels along one axis. ----
+
+double centre(const Tgt& t, int i, bool x_axis) {
+  return (x_axis ? t.ox : t.oy) + (i + 0.5) / t.s;
+}
+
+// The pixels [lo, hi) of an axis of n pixels whose centres lie in the room interval [a0, a1).
+void centre_range(double o, int s, int n, double a0, double a1, int& lo, int& hi) {
+  lo = hi = 0;
+  if (!(a0 < a1) || !std::isfinite(o)) return;
+  auto c = [&](int i) { return o + (i + 0.5) / s; };
+  double f0 = std::clamp((a0 - o) * s - 0.5, -2.0, double(n) + 2.0);
+  double f1 = std::clamp((a1 - o) * s - 0.5, -2.0, double(n) + 2.0);
+  lo = std::clamp(int(std::ceil(f0)) - 1, 0, n);
+  while (lo < n && c(lo) < a0) ++lo;
+  while (lo > 0 && c(lo - 1) >= a0) --lo;
+  hi = std::clamp(int(std::ceil(f1)) + 1, lo, n);
+  while (hi > lo && !(c(hi - 1) < a1)) --hi;
+  while (hi < n && c(hi) < a1) ++hi;
+}
+
+struct AxisMap {
+  int i0 = 0;             // first destination pixel
+  std::vector<int> map;   // source index of pixels i0, i0 + 1, ...
+};
+
+// A picture axis: source index floor((X - pos) / sc + org), kept while inside [c0, c1).
+bool picture_map(double o, int s, int n, double pos, double sc, double org, int c0, int c1,
+                 AxisMap& am) {
+  am.map.clear();
+  if (!(sc != 0) || !std::isfinite(sc) || !std::isfinite(pos) || c0 >= c1) return false;
+  double e0 = pos + (c0 - org) * sc, e1 = pos + (c1 - org) * sc;
+  int lo, hi;
+  centre_range(o, s, n, std::min(e0, e1), std::max(e0, e1), lo, hi);
+  lo = std::max(0, lo - 1);
+  hi = std::min(n, hi + 1);
+  for (int i = lo; i < hi; ++i) {
+    double v = std::floor(((o + (i + 0.5) / s) - pos) / sc + org);
+    bool in = v >= c0 && v < c1;
+    if (in) {
+      if (am.map.empty()) am.i0 = i;
+      am.map.push_back(int(v));
+    } else if (!am.map.empty()) {
+      break;
+    }
+  }
+  return !am.map.empty();
+}
+
+// A tiled axis over the room interval [a0, a1): source index (floor(X - g)) mod size.
+bool tile_map(double o, int s, int n, double g, int size, double a0, double a1, AxisMap& am) {
+  am.map.clear();
+  if (size <= 0 || !std::isfinite(g)) return false;
+  int lo, hi;
+  centre_range(o, s, n, a0, a1, lo, hi);
+  am.i0 = lo;
+  for (int i = lo; i < hi; ++i) {
+    double q = std::floor((o + (i + 0.5) / s) - g);
+    double m = q - std::floor(q / size) * size;
+    am.map.push_back(std::clamp(int(m), 0, size - 1));
+  }
+  return !am.map.empty();
+}
+
+struct Seg {
+  int k0, k1;       // indices into AxisMap::map
+  bool contiguous;  // map[k + 1] == map[k] + 1 throughout
+};
+
+// Splits a map into stretches that run one way (dir), e.g. one per tile.
+std::vector<Seg> segments(const AxisMap& am, int dir) {
+  std::vector<Seg> out;
+  const auto& m = am.map;
+  int k0 = 0;
+  int n = int(m.size());
+  for (int k = 1; k <= n; ++k) {
+    if (k == n || (dir > 0 ? m[size_t(k)] < m[size_t(k - 1)] : m[size_t(k)] > m[size_t(k - 1)])) {
+      bool contig = dir > 0 && m[size_t(k - 1)] - m[size_t(k0)] == k - 1 - k0;
+      out.push_back({k0, k, contig});
+      k0 = k;
+    }
+  }
+  return out;
+}
+
+template <Mode M, bool Cut>
+void blit_maps(const Tgt& t, const Src& src, const AxisMap& cx, const std::vector<Seg>& segs,
+               int dir, const AxisMap& ry, const Paint& p) {
+  const int* m = cx.map.data();
+  for (size_t jj = 0; jj < ry.map.size(); ++jj) {
+    const int r = ry.map[jj];
+    Rgba* drow = t.px + size_t(ry.i0 + int(jj)) * size_t(t.w) + size_t(cx.i0);
+    const Rgba* srow = src.px + size_t(r) * size_t(src.w);
+    if (src.runs) {
+      const Run* rb = src.runs + src.row_start[r];
+      const Run* re = src.runs + src.row_start[r + 1];
+      if (rb == re) continue;  // a transparent row
+      for (const Seg& sg : segs) {
+        int cmin = std::min(m[sg.k0], m[sg.k1 - 1]), cmax = std::max(m[sg.k0], m[sg.k1 - 1]);
+        for (const Run* run = rb; run != re; ++run) {
+          int a = std::max(run->x0, cmin), b = std::min(run->x1, cmax + 1);
+          if (a >= b) continue;
+          int lo, hi;
+          if (sg.contiguous) {
+            lo = sg.k0 + (a - m[sg.k0]);
+            hi = lo + (b - a);
+          } else if (dir > 0) {
+            lo = int(std::lower_bound(m + sg.k0, m + sg.k1, a) - m);
+            hi = int(std::lower_bound(m + lo, m + sg.k1, b) - m);
+          } else {
+            lo = int(std::partition_point(m + sg.k0, m + sg.k1, [b](int v) { return v >= b; }) - m);
+            hi = int(std::partition_point(m + lo, m + sg.k1, [a](int v) { return v >= a; }) - m);
+          }
+          if (lo >= hi) continue;
+          if (sg.contiguous)
+            span_contig<M, Cut>(drow + lo, srow + m[lo], hi - lo, run->opaque, p);
+          else
+            span_gather<M, Cut>(drow + lo, srow, m + lo, hi - lo, run->opaque, p);
+        }
+      }
+    } else {
+      for (const Seg& sg : segs)
+        for (int k = sg.k0; k < sg.k1; ++k) {
+          Rgba s = srow[m[k]];
+          if (s.a == 0) continue;
+          if constexpr (M == Mode::Plain && !Cut) {
+            if (s.a == 255) {
+              drow[k] = s;
+              continue;
+            }
+          }
+          put<M, Cut>(drow[k], s, p);
+        }
+    }
+  }
+}
+
+// An unrotated picture (or part of one): columns [c0, c1), rows [r0, r1) of `src`, the point
+// (orgx, orgy) of the source at room (x, y), scaled by (xs, ys).
+void draw_axis(const Tgt& t, const Src& src, double x, double y, double xs, double ys,
+               double orgx, double orgy, int c0, int r0, int c1, int r1, const Paint& p) {
+  c0 = std::max(c0, 0);
+  r0 = std::max(r0, 0);
+  c1 = std::min(c1, src.w);
+  r1 = std::min(r1, src.h);
+  AxisMap cx, ry;
+  if (!picture_map(t.ox, t.s, t.w, x, xs, orgx, c0, c1, cx)) return;
+  if (!picture_map(t.oy, t.s, t.h, y, ys, orgy, r0, r1, ry)) return;
+  int dir = xs > 0 ? 1 : -1;
+  std::vector<Seg> segs = segments(cx, dir);
+  dispatch(p, [&](auto md, auto ct) {
+    blit_maps<decltype(md)::value, decltype(ct)::value>(t, src, cx, segs, dir, ry, p);
+  });
+}
+
+// Exact sine and cosine at the quarter turns, so rotated pictures stay on the pixel grid there.
+void sin_cos_deg(double deg, double& sn, double& cs) {
+  double a = std::fmod(deg, 360.0);
+  if (a < 0) a += 360.0;
+  if (a == 0) { sn = 0; cs = 1; return; }
+  if (a == 90) { sn = 1; cs = 0; return; }
+  if (a == 180) { sn = 0; cs = -1; return; }
+  if (a == 270) { sn = -1; cs = 0; return; }
+  double r = a * 3.14159265358979323846 / 180.0;
+  sn = std::sin(r);
+  cs = std::cos(r);
+}
+
+template <Mode M, bool Cut>
+void blit_rot(const Tgt& t, const Src& src, double x, double y, double xs, double ys,
+              double sn, double cs, double orgx, double orgy, const Paint& p) {
+  // Forward: source offset (u, v) lands at (x + u cos + v sin, y - u sin + v cos); a positive
+  // angle turns the picture anticlockwise as seen on a y-down screen.
+  double minx = 1e300, maxx = -1e300, miny = 1e300, maxy = -1e300;
+  for (int k = 0; k < 4; ++k) {
+    double u = ((k & 1) ? src.w : 0) - orgx, v = ((k & 2) ? src.h : 0) - orgy;
+    u *= xs;
+    v *= ys;
+    double X = x + u * cs + v * sn, Y = y - u * sn + v * cs;
+    minx = std::min(minx, X);
+    maxx = std::max(maxx, X);
+    miny = std::min(miny, Y);
+    maxy = std::max(maxy, Y);
+  }
+  int i0, i1, j0, j1;
+  centre_range(t.ox, t.s, t.w, minx, maxx + 1e-9, i0, i1);
+  centre_range(t.oy, t.s, t.h, miny, maxy + 1e-9, j0, j1);
+  for (int j = j0; j < j1; ++j) {
+    double dy = centre(t, j, false) - y;
+    Rgba* drow = t.px + size_t(j) * size_t(t.w);
+    for (int i = i0; i < i1; ++i) {
+      double dx = centre(t, i, true) - x;
+      double sx = (dx * cs - dy * sn) / xs + orgx;
+      double sy = (dx * sn + dy * cs) / ys + orgy;
+      if (!(sx >= 0 && sx < src.w && sy >= 0 && sy < src.h)) continue;
+      Rgba s = src.px[size_t(int(sy)) * size_t(src.w) + size_t(int(sx))];
+      if (s.a == 0) continue;
+      put<M, Cut>(drow[i], s, p);
+    }
+  }
+}
+
+void draw_transformed(const Tgt& t, const Src& src, double x, double y, double xs, double ys,
+                      double angle, double orgx, double orgy, const Paint& p) {
+  if (!(xs != 0 && ys != 0) || !std::isfinite(xs) || !std::isfinite(ys)) return;
+  double sn, cs;
+  sin_cos_deg(std::isfinite(angle) ? angle : 0, sn, cs);
+  if (sn == 0) {  // 0 or 180 degrees: a half turn is a mirror on both axes
+    if (cs < 0) {
+      xs = -xs;
+      ys = -ys;
+    }
+    draw_axis(t, src, x, y, xs, ys, orgx, orgy, 0, 0, src.w, src.h, p);
+    return;
+  }
+  dispatch(p, [&](auto md, auto ct) {
+    blit_rot<decltype(md)::value, decltype(ct)::value>(t, src, x, y, xs, ys, sn, cs, orgx, orgy,
+                                                        p);
+  });
+}
+
+// ---- Flat shapes. ----
+
+struct Solid {
+  uint32_t r, g, b, a;  // premultiplied
+};
+
+Solid solid_of(Color c, int a8) {
+  uint32_t a = uint32_t(a8);
+  return Solid{div255(c.r * a), div255(c.g * a), div255(c.b * a), a};
+}
+
+void fill_span(Rgba* d, int n, const Solid& c, bool cut) {
+  if (n <= 0) return;
+  const uint32_t k = 255 - c.a;
+  if (cut) {
+    for (int i = 0; i < n; ++i)
+      d[i] = Rgba{uint8_t(div255(d[i].r * k)), uint8_t(div255(d[i].g * k)),
+                  uint8_t(div255(d[i].b * k)), uint8_t(div255(d[i].a * k))};
+    return;
+  }
+  if (c.a == 255) {
+    std::fill(d, d + n, Rgba{uint8_t(c.r), uint8_t(c.g), uint8_t(c.b), 255});
+    return;
+  }
+  for (int i = 0; i < n; ++i)
+    d[i] = Rgba{uint8_t(c.r + div255(d[i].r * k)), uint8_t(c.g + div255(d[i].g * k)),
+                uint8_t(c.b + div255(d[i].b * k)), uint8_t(c.a + div255(d[i].a * k))};
+}
+
+void fill_room_rect(const Tgt& t, double x0, double y0, double x1, double y1, const Solid& c,
+                    bool cut) {
+  int i0, i1, j0, j1;
+  centre_range(t.ox, t.s, t.w, x0, x1, i0, i1);
+  centre_range(t.oy, t.s, t.h, y0, y1, j0, j1);
+  for (int j = j0; j < j1; ++j) fill_span(t.px + size_t(j) * size_t(t.w) + size_t(i0), i1 - i0, c, cut);
+}
+
+// Filled triangle by pixel centres. Edges shared by two triangles of a fan belong to exactly
+// one of them (a top-left style tie rule), so a translucent fan blends every pixel once.
+void fill_triangle(const Tgt& t, PointD a, PointD b, PointD c, const Solid& col, bool cut) {
+  double area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+  if (!(area != 0) || !std::isfinite(area)) return;
+  if (area < 0) std::swap(b, c);
+  const PointD v[3] = {a, b, c};
+  double minx = std::min({a.x, b.x, c.x}), maxx = std::max({a.x, b.x, c.x});
+  double miny = std::min({a.y, b.y, c.y}), maxy = std::max({a.y, b.y, c.y});
+  int i0, i1, j0, j1;
+  centre_range(t.ox, t.s, t.w, minx, maxx + 1e-9, i0, i1);
+  centre_range(t.oy, t.s, t.h, miny, maxy + 1e-9, j0, j1);
+  bool takes_tie[3];
+  for (int e = 0; e < 3; ++e) {
+    double dx = v[(e + 1) % 3].x - v[e].x, dy = v[(e + 1) % 3].y - v[e].y;
+    takes_tie[e] = dy < 0 || (dy == 0 && dx > 0);
+  }
+  for (int j = j0; j < j1; ++j) {
+    double Y = centre(t, j, false);
+    Rgba* drow = t.px + size_t(j) * size_t(t.w);
+    int run0 = -1;
+    for (int i = i0; i <= i1; ++i) {
+      bool in = false;
+      if (i < i1) {
+        double X = centre(t, i, true);
+        in = true;
+        for (int e = 0; e < 3 && in; ++e) {
+          const PointD& p0 = v[e];
+          const PointD& p1 = v[(e + 1) % 3];
+          double E = (p1.x - p0.x) * (Y - p0.y) - (p1.y - p0.y) * (X - p0.x);
+          in = E > 0 || (E == 0 && takes_tie[e]);
+        }
+      }
+      if (in && run0 < 0) run0 = i;
+      if (!in && run0 >= 0) {
+        fill_span(drow + run0, i - run0, col, cut);
+        run0 = -1;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+// ---- Canvas ----
+
+Canvas::Canvas(const Assets& assets) : assets_(assets) {}
+
+Canvas::~Canvas() {
+  for (Layer* l : layers_) delete l;
+}
+
+void Canvas::begin_frame(const ViewRect& view, int scale) {
+  view_ = view;
+  scale_ = std::max(1, scale);
+  target_ = 0;
+  cut_ = false;
+  if (discard_) return;  // nothing will be drawn, so the old pixels may stay
+  int w = std::max(0, int(std::lround(view.w * scale_)));
+  int h = std::max(0, int(std::lround(view.h * scale_)));
+  if (fb_.w != w || fb_.h != h) fb_ = Image(w, h);
+  std::fill(fb_.px.begin(), fb_.px.end(), Rgba{0, 0, 0, 255});
+}
+
+bool Canvas::target(Target& t) {
+  if (discard_) return false;
+  if (target_ == 0) {
+    // The framebuffer stays opaque: cutting holes into it has no meaning, so cut mode leaves it.
+    if (cut_ || fb_.px.empty()) return false;
+    t.px = fb_.px.data();
+    t.w = fb_.w;
+    t.h = fb_.h;
+    t.ox = view_.x;
+    t.oy = view_.y;
+    t.s = scale_;
+    return true;
+  }
+  // A target that was freed or lost takes no drawing (it must not land on the frame instead).
+  if (!layer_exists(target_)) return false;
+  Layer* l = layers_[size_t(target_ - 1)];
+  if (l->img.px.empty()) return false;
+  t.px = l->img.px.data();
+  t.w = l->img.w;
+  t.h = l->img.h;
+  t.ox = 0;
+  t.oy = 0;
+  t.s = l->scale;
+  return true;
+}
+
+void Canvas::sprite(SpriteId s, double frame, double x, double y) {
+  sprite_ext(s, frame, x, y, 1, 1, 0, kWhite, 1);
+}
+
+namespace {
+
+int wrap_frame(double frame, int count) {
+  if (count <= 0) return -1;
+  if (!std::isfinite(frame)) return 0;
+  double f = std::fmod(std::floor(frame), double(count));
+  if (f < 0) f += count;
+  return std::clamp(int(f), 0, count - 1);
+}
+
+}  // namespace
+
+void Canvas::sprite_ext(SpriteId s, double frame, double x, double y, double xscale,
+                        double yscale, double angle_deg, Color tint, double alpha) {
+  Target t;
+  if (!target(t)) return;
+  const Picture* pic = assets_.picture(s);
+  int a8 = alpha8(alpha);
+  if (!pic || a8 == 0) return;
+  int f = wrap_frame(frame, pic->frame_count());
+  if (f < 0) return;
+  Src src = src_of(*frame_data(*pic, f));
+  draw_transformed(t, src, x, y, xscale, yscale, angle_deg, pic->xorig, pic->yorig,
+                   make_paint(tint, a8, false, cut_));
+}
+
+void Canvas::sprite_silhouette(SpriteId s, double frame, double x, double y, double xscale,
+                               double yscale, double angle_deg, Color color, double alpha) {
+  Target t;
+  if (!target(t)) return;
+  const Picture* pic = assets_.picture(s);
+  int a8 = alpha8(alpha);
+  if (!pic || a8 == 0) return;
+  int f = wrap_frame(frame, pic->frame_count());
+  if (f < 0) return;
+  Src src = src_of(*frame_data(*pic, f));
+  draw_transformed(t, src, x, y, xscale, yscale, angle_deg, pic->xorig, pic->yorig,
+                   make_paint(color, a8, true, cut_));
+}
+
+void Canvas::sprite_stretched(SpriteId s, double frame, double x, double y, double w, double h,
+                              Color tint, double alpha) {
+  Target t;
+  if (!target(t)) return;
+  const Picture* pic = assets_.picture(s);
+  int a8 = alpha8(alpha);
+  if (!pic || a8 == 0) return;
+  int f = wrap_frame(frame, pic->frame_count());
+  if (f < 0) return;
+  Src src = src_of(*frame_data(*pic, f));
+  if (src.w <= 0 || src.h <= 0) return;
+  draw_axis(t, src, x, y, w / src.w, h / src.h, 0, 0, 0, 0, src.w, src.h,
+            make_paint(tint, a8, false, cut_));
+}
+
+void Canvas::sprite_part(SpriteId s, double frame, int left, int top, int w, int h, double x,
+                         double y, double xscale, double yscale, Color tint, double alpha) {
+  Target t;
+  if (!target(t)) return;
+  const Picture* pic = assets_.picture(s);
+  int a8 = alpha8(alpha);
+  if (!pic || a8 == 0 || w <= 0 || h <= 0) return;
+  int f = wrap_frame(frame, pic->frame_count());
+  if (f < 0) return;
+  Src src = src_of(*frame_data(*pic, f));
+  draw_axis(t, src, x, y, xscale, yscale, left, top, left, top, left + w, top + h,
+            make_paint(tint, a8, false, cut_));
+}
+
+namespace {
+
+void draw_tiled(const Tgt& t, const Src& src, double gx, double gy, double x0, double y0,
+                double x1, double y1, const Paint& p) {
+  AxisMap cx, ry;
+  if (!tile_map(t.ox, t.s, t.w, gx, src.w, x0, x1, cx)) return;
+  if (!tile_map(t.oy, t.s, t.h, gy, src.h, y0, y1, ry)) return;
+  std::vector<Seg> segs = segments(cx, 1);
+  dispatch(p, [&](auto md, auto ct) {
+    blit_maps<decltype(md)::value, decltype(ct)::value>(t, src, cx, segs, 1, ry, p);
+  });
+}
+
+}  // namespace
+
+void Canvas::sprite_tiled(SpriteId s, double frame, double x, double y, Color tint,
+                          double alpha) {
+  Target t;
+  if (!target(t)) return;
+  const Picture* pic = assets_.picture(s);
+  int a8 = alpha8(alpha);
+  if (!pic || a8 == 0) return;
+  int f = wrap_frame(frame, pic->frame_count());
+  if (f < 0) return;
+  Src src = src_of(*frame_data(*pic, f));
+  // The whole target: the view on the framebuffer, the whole layer on a layer.
+  draw_tiled(t, src, x, y, t.ox, t.oy, t.ox + double(t.w) / t.s, t.oy + double(t.h) / t.s,
+             make_paint(tint, a8, false, cut_));
+}
+
+void Canvas::sprite_tiled_area(SpriteId s, double frame, double gx, double gy, double x1,
+                               double y1, double x2, double y2, Color tint, double alpha) {
+  Target t;
+  if (!target(t)) return;
+  const Picture* pic = assets_.picture(s);
+  int a8 = alpha8(alpha);
+  if (!pic || a8 == 0) return;
+  int f = wrap_frame(frame, pic->frame_count());
+  if (f < 0) return;
+  Src src = src_of(*frame_data(*pic, f));
+  // Both corners are included: the area covers the room units x1 .. x2 and y1 .. y2. An area
+  // whose second corner lies before its first covers nothing.
+  draw_tiled(t, src, gx, gy, x1, y1, x2 + 1, y2 + 1, make_paint(tint, a8, false, cut_));
+}
+
+void Canvas::rect(double x1, double y1, double x2, double y2, Color c, double alpha) {
+  Target t;
+  if (!target(t)) return;
+  int a8 = alpha8(alpha);
+  if (a8 == 0) return;
+  if (x2 < x1) std::swap(x1, x2);
+  if (y2 < y1) std::swap(y1, y2);
+  fill_room_rect(t, x1, y1, x2 + 1, y2 + 1, solid_of(c, a8), cut_);
+}
+
+void Canvas::rect_outline(double x1, double y1, double x2, double y2, Color c, double alpha) {
+  Target t;
+  if (!target(t)) return;
+  int a8 = alpha8(alpha);
+  if (a8 == 0) return;
+  if (x2 < x1) std::swap(x1, x2);
+  if (y2 < y1) std::swap(y1, y2);
+  Solid col = solid_of(c, a8);
+  // Four one-unit edges that never overlap, so a translucent outline is even at the corners.
+  fill_room_rect(t, x1, y1, x2 + 1, std::min(y1 + 1, y2 + 1), col, cut_);
+  if (y2 >= y1 + 1) fill_room_rect(t, x1, std::max(y2, y1 + 1), x2 + 1, y2 + 1, col, cut_);
+  if (y2 > y1 + 1) {
+    fill_room_rect(t, x1, y1 + 1, std::min(x1 + 1, x2 + 1), y2, col, cut_);
+    if (x2 >= x1 + 1) fill_room_rect(t, std::max(x2, x1 + 1), y1 + 1, x2 + 1, y2, col, cut_);
+  }
+}
+
+void Canvas::circle(double x, double y, double r, Color c, double alpha) {
+  Target t;
+  if (!target(t)) return;
+  int a8 = alpha8(alpha);
+  if (a8 == 0 || !(r > 0) || !std::isfinite(r)) return;
+  Solid col = solid_of(c, a8);
+  // A pixel is in the disc when its centre lies within r of (x, y).
+  int j0, j1;
+  centre_range(t.oy, t.s, t.h, y - r, y + r + 1e-9, j0, j1);
+  const double r2 = r * r;
+  for (int j = j0; j < j1; ++j) {
+    double dy = centre(t, j, false) - y;
+    double rest = r2 - dy * dy;
+    if (rest < 0) continue;
+    double hw = std::sqrt(rest);
+    int i0, i1;
+    centre_range(t.ox, t.s, t.w, x - hw - 1.0 / t.s, x + hw + 1.0 / t.s, i0, i1);
+    auto inside = [&](int i) {
+      double dx = centre(t, i, true) - x;
+      return dx * dx + dy * dy <= r2;
+    };
+    while (i0 < i1 && !inside(i0)) ++i0;
+    while (i1 > i0 && !inside(i1 - 1)) --i1;
+    fill_span(t.px + size_t(j) * size_t(t.w) + size_t(i0), i1 - i0, col, cut_);
+  }
+}
+
+void Canvas::line(double x1, double y1, double x2, double y2, Color c, double alpha,
+                  double width) {
+  Target t;
+  if (!target(t)) return;
+  int a8 = alpha8(alpha);
+  if (a8 == 0 || !(width > 0) || !std::isfinite(width)) return;
+  Solid col = solid_of(c, a8);
+  // Through the centres of the end points' units.
+  x1 += 0.5;
+  y1 += 0.5;
+  x2 += 0.5;
+  y2 += 0.5;
+  double dx = x2 - x1, dy = y2 - y1, len = std::sqrt(dx * dx + dy * dy);
+  double hw = width / 2;
+  if (!std::isfinite(len)) return;
+  if (len == 0) {  // a dot: a square as wide as the line
+    fill_room_rect(t, x1 - hw, y1 - hw, x1 + hw, y1 + hw, col, cut_);
+    return;
+  }
+  double ux = dx / len, uy = dy / len;
+  double ex = std::abs(uy) * hw, ey = std::abs(ux) * hw;
+  int i0, i1, j0, j1;
+  centre_range(t.ox, t.s, t.w, std::min(x1, x2) - ex, std::max(x1, x2) + ex + 1e-9, i0, i1);
+  centre_range(t.oy, t.s, t.h, std::min(y1, y2) - ey, std::max(y1, y2) + ey + 1e-9, j0, j1);
+  for (int j = j0; j < j1; ++j) {
+    double py = centre(t, j, false) - y1;
+    Rgba* drow = t.px + size_t(j) * size_t(t.w);
+    int run0 = -1;
+    for (int i = i0; i <= i1; ++i) {
+      bool in = false;
+      if (i < i1) {
+        double px = centre(t, i, true) - x1;
+        double along = px * ux + py * uy;
+        double across = px * uy - py * ux;  // half-open across, so width 1 is one pixel row
+        in = along >= 0 && along <= len && across >= -hw && across < hw;
+      }
+      if (in && run0 < 0) run0 = i;
+      if (!in && run0 >= 0) {
+        fill_span(drow + run0, i - run0, col, cut_);
+        run0 = -1;
+      }
+    }
+  }
+}
+
+void Canvas::triangle_fan(const std::vector<PointD>& points, Color c, double alpha) {
+  Target t;
+  if (!target(t)) return;
+  int a8 = alpha8(alpha);
+  if (a8 == 0 || points.size() < 3) return;
+  Solid col = solid_of(c, a8);
+  for (size_t i = 1; i + 1 < points.size(); ++i)
+    fill_triangle(t, points[0], points[i], points[i + 1], col, cut_);
+}
+
+void Canvas::pie(double x, double y, double value, double max, Color c, double radius,
+                 double alpha) {
+  if (discard_) return;
+  if (!(value > 0) || !(max > 0)) return;
+  double n = value / max * 60;
+  if (!(n > 1)) return;
+  // Past a full value the fan would wind over itself and darken twice: it stays a full disc.
+  int last = int(std::min(std::floor(n), 60.0));
+  std::vector<PointD> pts;
+  pts.reserve(size_t(last) + 2);
+  pts.push_back({x, y});
+  for (int i = 0; i <= last; ++i) {
+    double sn, cs;
+    sin_cos_deg(90 + 6.0 * i, sn, cs);
+    pts.push_back({x + radius * cs, y - radius * sn});  // counter-clockwise on a y-down screen
+  }
+  triangle_fan(pts, c, alpha);
+}
+
+// ---- Text ----
+
+int Canvas::text_width(const Font& f, std::string_view s) { return text_width(f, s, -1); }
+
+int Canvas::text_width(const Font& f, std::string_view s, int wrap_width) {
+  if (!f.valid()) return 0;
+  int w = 0;
+  for (const auto& l : text_detail::layout(f, s, wrap_width)) w = std::max(w, l.width);
+  return w;
+}
+
+int Canvas::text_height(const Font& f, std::string_view s, int wrap_width, int line_sep) {
+  if (!f.valid()) return 0;
+  int n = int(text_detail::layout(f, s, wrap_width).size());
+  int sep = line_sep < 0 ? f.line_height : line_sep;
+  return (n - 1) * sep + f.line_height;
+}
+
+void Canvas::text(const Font& f, double x, double y, std::string_view s, const TextStyle& st) {
+  if (discard_ || !f.valid()) return;
+  const Picture* pic = assets_.picture(f.strip);
+  if (!pic) return;
+  auto lines = text_detail::layout(f, s, st.wrap_width);
+  const int sep = st.line_sep < 0 ? f.line_height : st.line_sep;
+  const double total = double((int(lines.size()) - 1) * sep + f.line_height);
+  double top = y;
+  if (st.valign == VAlign::Middle) top = y - total * st.yscale / 2;
+  if (st.valign == VAlign::Bottom) top = y - total * st.yscale;
+  for (size_t k = 0; k < lines.size(); ++k) {
+    const auto& line = lines[k];
+    double left = x;
+    if (st.halign == HAlign::Center) left = x - line.width * st.xscale / 2;
+    if (st.halign == HAlign::Right) left = x - line.width * st.xscale;
+    double ly = top + double(int(k) * sep) * st.yscale;
+    int pen = 0;
+    for (char ch : line.glyphs) {
+      unsigned char c = static_cast<unsigned char>(ch);
+      int fr = f.frame_of[c];
+      if (fr >= 0 && size_t(fr) < f.glyph_width.size()) {
+        sprite_part(f.strip, fr, f.glyph_left[size_t(fr)], 0, f.glyph_width[size_t(fr)],
+                    f.line_height, left + pen * st.xscale, ly, st.xscale, st.yscale, st.color,
+                    st.alpha);
+      }
+      pen += text_detail::advance_of(f, c) + f.sep;
+    }
+  }
+}
+
+// ---- Layers ----
+
+LayerId Canvas::layer_create(int w, int h) {
+  if (w <= 0 || h <= 0) return 0;
+  auto* l = new Layer;
+  l->scale = scale_;
+  l->img = Image(w * scale_, h * scale_);
+  layers_.push_back(l);
+  return LayerId(layers_.size());
+}
+
+bool Canvas::layer_exists(LayerId id) const {
+  return id > 0 && size_t(id) <= layers_.size() && layers_[size_t(id - 1)] != nullptr;
+}
+
+void Canvas::layer_free(LayerId id) {
+  if (!layer_exists(id)) return;
+  delete layers_[size_t(id - 1)];
+  layers_[size_t(id - 1)] = nullptr;
+  if (target_ == id) target_ = 0;
+}
+
+void Canvas::lose_layers() {
+  for (Layer*& l : layers_) {
+    delete l;
+    l = nullptr;
+  }
+  target_ = 0;
+}
+
+void Canvas::set_target(LayerId id) { target_ = id < 0 ? 0 : id; }
+
+void Canvas::clear_target(Color c, double alpha) {
+  if (discard_) return;
+  if (target_ == 0) {
+    // The frame stays opaque: a translucent clear is the colour over black.
+    Solid s = solid_of(c, alpha8(alpha));
+    std::fill(fb_.px.begin(), fb_.px.end(), Rgba{uint8_t(s.r), uint8_t(s.g), uint8_t(s.b), 255});
+    return;
+  }
+  if (!layer_exists(target_)) return;
+  Solid s = solid_of(c, alpha8(alpha));
+  auto& px = layers_[size_t(target_ - 1)]->img.px;
+  std::fill(px.begin(), px.end(),
+            Rgba{uint8_t(s.r), uint8_t(s.g), uint8_t(s.b), uint8_t(s.a)});
+}
+
+void Canvas::draw_layer(LayerId id, double x, double y, Color tint, double alpha) {
+  if (id == target_) return;  // a layer cannot be drawn into itself
+  Target t;
+  if (!target(t) || !layer_exists(id)) return;
+  int a8 = alpha8(alpha);
+  if (a8 == 0) return;
+  const Layer& l = *layers_[size_t(id - 1)];
+  Src src{l.img.px.data(), l.img.w, l.img.h, nullptr, nullptr};
+  double k = 1.0 / l.scale;
+  draw_axis(t, src, x, y, k, k, 0, 0, 0, 0, src.w, src.h, make_paint(tint, a8, false, cut_));
+}
+
+}  // namespace eng

@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/world.h"
+#include "game/core/state.h"
+
+namespace game {
+
+// A menu button.
+class oButton : public eng::Entity {
+  ENG_KIND(oButton, eng::Entity)
+};
+
+// A sliding menu panel.
+class oMenuparent : public eng::Entity {
+  ENG_KIND(oMenuparent, eng::Entity)
+  void describe(eng::FieldVisitor& v) override;
+  double open = 0;
+};
+
+class oMenuOptions : public oMenuparent {
+  ENG_KIND(oMenuOptions, oMenuparent)
+};
+
+class oMenuStorage : public oMenuparent {
+  ENG_KIND(oMenuStorage, oMenuparent)
+};
+
+class oMenuShop : public oMenuparent {
+  ENG_KIND(oMenuShop, oMenuparent)
+};
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#include "platform/headless/headless.h"
+
+namespace headless {
+
+bool ScriptAds::script(const std::string& cmd) {
+  if (cmd == "ready") {
+    ready = true;
+  } else if (cmd == "notready") {
+    ready = false;
+  } else if (cmd == "watch" || cmd == "close") {
+    if (showing) {
+      if (cmd == "watch") post("rewardedvideo_watched");
+      post("rewardedvideo_adclosed");
+      showing = false;
+    }
+  } else {
+    return false;
+  }
+  return true;
+}
+
+HeadlessPlatform::HeadlessPlatform(const Options& o) : clock_(o.now) {
+  if (o.save_dir) {
+    storage_ = std::make_unique<eng::FileStorage>(*o.save_dir, o.fault);
+  } else {
+    auto mem = std::make_unique<eng::MemoryStorage>();
+    mem->set_fault(o.fault);
+    storage_ = std::move(mem);
+  }
+  platform_.clock = &clock_;
+  platform_.storage = storage_.get();
+  platform_.ads = &ads_;
+  platform_.dialogs = &dialogs_;
+  platform_.display.width = o.display_w;
+  platform_.display.height = o.display_h;
+  // Without a screen size the desktop build's rule applies; with one, the view follows it.
+  platform_.display.type = o.display_given ? eng::PlatformType::Headless : eng::PlatformType::Desktop;
+}
+
+}  // namespace headless

@@ -1,0 +1,472 @@
+#include "platform/sdl/sdl_platform.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+#include "app/game_app.h"
+#include "engine/image.h"
+#include "platform/sdl/fit.h"
+#include "platform/sdl/pacing.h"
+#include "platform/sdl/paths.h"
+#include "platform/sdl/sdl_services.h"
+
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+namespace desktop {
+
+namespace {
+
+const char* const kTitle = "Pocket Acres";
+// Frames run back to back at most after a stall, before the rest of the lag is forgiven.
+constexpr int kMaxCatchUp = 5;
+
+int no_display(const char* why) {
+  std::fprintf(stderr,
+               "pocket-acres: cannot open a display (%s); run headless with farmsim, or under a "
+               "virtual display with xvfb-run scripts/play\n",
+               why && *why ? why : "unknown error");
+  return 1;
+}
+
+// SDL's own start and end, for the whole run.
+struct SdlVideo {
+  bool ok;
+  SdlVideo() : ok(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {}
+  ~SdlVideo() { SDL_Quit(); }
+  SdlVideo(const SdlVideo&) = delete;
+  SdlVideo& operator=(const SdlVideo&) = delete;
+};
+
+// The sound device, pulling the mixer's mono samples. The mixer decides what plays; the device
+// only listens, so when none opens the game plays on silently and exactly the same.
+class AudioOut {
+ public:
+  explicit AudioOut(eng::World& world) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    SDL_AudioSpec want{};
+    want.freq = eng::kSampleRate;
+    want.format = AUDIO_F32SYS;
+    want.channels = 1;
+    want.samples = 1024;
+    want.callback = &AudioOut::callback;
+    want.userdata = &world.audio();
+    SDL_AudioSpec have{};
+    // No changes allowed: SDL converts to whatever the device takes, so the callback always
+    // sees 44100 mono floats.
+    dev_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (dev_ == 0) {
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      return;
+    }
+    world.audio_render = true;
+    SDL_PauseAudioDevice(dev_, 0);
+  }
+  ~AudioOut() {
+    if (dev_ == 0) return;
+    SDL_CloseAudioDevice(dev_);  // waits for a running callback, so the mixer outlives it
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  AudioOut(const AudioOut&) = delete;
+  AudioOut& operator=(const AudioOut&) = delete;
+
+ private:
+  static void callback(void* mixer, Uint8* stream, int len) {
+    // Mixer::pull fills what it lacks with silence.
+    static_cast<eng::Mixer*>(mixer)->pull(reinterpret_cast<float*>(stream),
+                                         len / int(sizeof(float)));
+  }
+  SDL_AudioDeviceID dev_ = 0;
+};
+
+// The window and what shows the frame in it.
+class Screen {
+ public:
+  Screen() = default;
+  ~Screen() {
+    if (tex_) SDL_DestroyTexture(tex_);
+    if (ren_) SDL_DestroyRenderer(ren_);
+    if (win_) SDL_DestroyWindow(win_);
+  }
+  Screen(const Screen&) = delete;
+  Screen& operator=(const Screen&) = delete;
+
+  // Opens the window hidden at `view` size; false (with SDL's reason) when no display can
+  // take one.
+  bool open(Size view) {
+    win_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, view.w, view.h,
+                            SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!win_) return false;
+    // Vsync is left off: the game keeps its own clock, so presenting never has to wait.
+    ren_ = SDL_CreateRenderer(win_, -1, 0);
+    if (!ren_) ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_SOFTWARE);
+    return ren_ != nullptr;
+  }
+  SDL_Window* window() const { return win_; }
+
+  // Sizes the window to the largest whole multiple of the view that fits its screen's usable
+  // area, centred there. A fullscreen or maximised window is left as the player made it; the
+  // letterbox takes care of the new shape.
+  void fit(Size view) {
+    if (SDL_GetWindowFlags(win_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) return;
+    int idx = SDL_GetWindowDisplayIndex(win_);
+    if (idx < 0) idx = 0;
+    SDL_Rect area{};
+    if (SDL_GetDisplayUsableBounds(idx, &area) != 0 && SDL_GetDisplayBounds(idx, &area) != 0)
+      area = {0, 0, view.w, view.h};
+    // The frame around the window takes room too; unknown (0) until a window manager says.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(win_, &top, &left, &bottom, &right) != 0)
+      top = left = bottom = right = 0;
+    Size s = fit_window(view, {area.w - left - right, area.h - top - bottom});
+    SDL_SetWindowSize(win_, s.w, s.h);
+    SDL_SetWindowPosition(win_, SDL_WINDOWPOS_CENTERED_DISPLAY(idx),
+                          SDL_WINDOWPOS_CENTERED_DISPLAY(idx));
+  }
+  void show() { SDL_ShowWindow(win_); }
+  void toggle_fullscreen() {
+    bool full = SDL_GetWindowFlags(win_) & SDL_WINDOW_FULLSCREEN;
+    SDL_SetWindowFullscreen(win_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+  // The renderer lost its textures (a device reset): make them again at the next present.
+  void lose_texture() {
+    if (tex_) SDL_DestroyTexture(tex_);
+    tex_ = nullptr;
+  }
+
+  // Shows the frame letterboxed; with `capture`, also reads back the whole window as shown.
+  void present(const eng::Image& fb, eng::Image* capture) {
+    Size out = output_size();
+    SDL_SetRenderDrawColor(ren_, 0, 0, 0, 255);
+    SDL_RenderClear(ren_);
+    if (fb.w > 0 && fb.h > 0 && upload(fb)) {
+      frame_ = {fb.w, fb.h};
+      Rect r = letterbox(frame_, out);
+      SDL_Rect dst{r.x, r.y, r.w, r.h};
+      SDL_RenderCopy(ren_, tex_, nullptr, &dst);
+    }
+    if (capture) {
+      *capture = eng::Image(out.w, out.h);
+      if (SDL_RenderReadPixels(ren_, nullptr, SDL_PIXELFORMAT_RGBA32, capture->px.data(),
+                               out.w * 4) != 0)
+        *capture = eng::Image();
+    }
+    SDL_RenderPresent(ren_);
+  }
+
+  // A point in window coordinates in view units, through the letterbox of the last frame
+  // shown (or, before any, of a frame of the view's own shape).
+  ViewPoint window_to_view(double wx, double wy, double view_w, double view_h) const {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(win_, &ww, &wh);
+    Size out = output_size();
+    if (ww <= 0 || wh <= 0) return {};
+    // High-density screens have more output pixels than window coordinates.
+    double px = wx * out.w / ww, py = wy * out.h / wh;
+    Size frame = frame_.w > 0 ? frame_ : Size{int(std::lround(view_w)), int(std::lround(view_h))};
+    return output_to_view(px, py, letterbox(frame, out), view_w, view_h);
+  }
+  // Touch positions come as fractions of the window.
+  ViewPoint finger_to_view(float fx, float fy, double view_w, double view_h) const {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(win_, &ww, &wh);
+    return window_to_view(double(fx) * ww, double(fy) * wh, view_w, view_h);
+  }
+
+ private:
+  Size output_size() const {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(ren_, &w, &h) != 0) SDL_GetWindowSize(win_, &w, &h);
+    return {w, h};
+  }
+  bool upload(const eng::Image& fb) {
+    if (!tex_ || tex_size_ != Size{fb.w, fb.h}) {
+      lose_texture();
+      // RGBA32 names the byte order R, G, B, A in memory whatever the machine's endianness
+      // (ABGR8888 on little-endian ones), which is exactly the framebuffer's layout.
+      tex_ = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, fb.w,
+                               fb.h);
+      if (!tex_) return false;
+      SDL_SetTextureBlendMode(tex_, SDL_BLENDMODE_NONE);
+      tex_size_ = {fb.w, fb.h};
+    }
+    return SDL_UpdateTexture(tex_, nullptr, fb.px.data(), fb.w * 4) == 0;
+  }
+
+  SDL_Window* win_ = nullptr;
+  SDL_Renderer* ren_ = nullptr;
+  SDL_Texture* tex_ = nullptr;
+  Size tex_size_;
+  Size frame_;
+};
+
+bool write_png(const std::string& file, const eng::Image& img) {
+  if (img.w <= 0 || img.h <= 0) return false;
+  return stbi_write_png(file.c_str(), img.w, img.h, 4, img.px.data(), img.w * 4) != 0;
+}
+
+uint64_t fresh_seed() {
+  std::random_device rd;
+  uint64_t s = (uint64_t(rd()) << 32) ^ rd();
+  return s ^ SDL_GetPerformanceCounter();
+}
+
+// The running game: events in, frames on time, pictures out.
+class Desktop {
+ public:
+  Desktop(Screen& screen, Services& services, eng::World& world, const Options& opt)
+      : screen_(screen), services_(services), world_(world), opt_(opt),
+        pacer_(eng::World::kFps, kMaxCatchUp) {}
+
+  int run() {
+    // The display set-up runs in the first frame and decides the view; the window is sized
+    // for it before it first shows.
+    frame();
+    refit();
+    screen_.show();
+    present(nullptr);
+    uint64_t last = SDL_GetPerformanceCounter();
+    const double freq = double(SDL_GetPerformanceFrequency());
+    for (;;) {
+      SDL_Event ev;
+      while (SDL_PollEvent(&ev)) {
+        if (ev.type == SDL_QUIT) return close();
+        handle(ev);
+      }
+      uint64_t now = SDL_GetPerformanceCounter();
+      int due = pacer_.advance(double(now - last) / freq);
+      last = now;
+      for (int i = 0; i < due; ++i) {
+        frame();
+        if (world_.ended()) return 0;
+        if (opt_.screenshot_after >= 0 &&
+            world_.frame_count() >= uint64_t(opt_.screenshot_after))
+          return screenshot();
+      }
+      if (due > 0) refit();
+      if (due > 0 || dirty_) present(nullptr);
+      if (services_.dialogs().pending()) {
+        services_.dialogs().show_pending(screen_.window(), world_);
+        // The time spent answering is not made up for with a burst of frames.
+        pacer_.reset();
+        last = SDL_GetPerformanceCounter();
+        continue;
+      }
+      double wait = pacer_.until_next();
+      SDL_Delay(Uint32(std::max(1.0, std::floor(wait * 1000.0))));
+    }
+  }
+
+ private:
+  enum class Pointer { None, Mouse, Finger };
+
+  void frame() {
+    world_.frame();
+    services_.after_frame();
+  }
+
+  void present(eng::Image* capture) {
+    screen_.present(world_.canvas().framebuffer(), capture);
+    dirty_ = false;
+  }
+
+  // The view may change size when the display set-up runs again (a restart).
+  void refit() {
+    const eng::ViewRect& v = world_.view();
+    Size s{int(std::lround(v.w)), int(std::lround(v.h))};
+    if (s.w <= 0 || s.h <= 0 || s == view_) return;
+    view_ = s;
+    screen_.fit(s);
+    dirty_ = true;
+  }
+
+  // Closing the window: the game hears it is going away, gets one more frame to save in,
+  // and ends.
+  int close() {
+    world_.notify_suspend();
+    frame();
+    world_.end_game();
+    return 0;
+  }
+
+  int screenshot() {
+    eng::Image shot;
+    present(&shot);
+    bool ok = write_png(opt_.screenshot_file, shot);
+    if (!ok)
+      std::fprintf(stderr, "pocket-acres: cannot write the screenshot %s\n",
+                   opt_.screenshot_file.c_str());
+    int rc = close();
+    return ok ? rc : 1;
+  }
+
+  void suspend_if(bool went_to_background) {
+    if (went_to_background) world_.notify_suspend();
+  }
+
+  ViewPoint map_window(double x, double y) const {
+    const eng::ViewRect& v = world_.view();
+    return screen_.window_to_view(x, y, v.w, v.h);
+  }
+  ViewPoint map_finger(float x, float y) const {
+    const eng::ViewRect& v = world_.view();
+    return screen_.finger_to_view(x, y, v.w, v.h);
+  }
+
+  // A press counts only on the frame itself, not on the bars around it; once down, the
+  // pointer follows (clamped to the frame's edge) until it is released, wherever that is.
+  void pointer_down(Pointer who, const ViewPoint& p) {
+    if (pointer_ != Pointer::None || !p.inside) return;
+    pointer_ = who;
+    world_.input_press(p.x, p.y);
+  }
+  void pointer_move(Pointer who, const ViewPoint& p) {
+    if (pointer_ == Pointer::None && who == Pointer::Mouse) {
+      world_.input_move(p.x, p.y);  // the mouse moves the pointer while no button is held too
+      return;
+    }
+    if (pointer_ == who) world_.input_move(p.x, p.y);
+  }
+  void pointer_up(Pointer who) {
+    if (pointer_ != who) return;
+    pointer_ = Pointer::None;
+    world_.input_release();
+  }
+
+  void handle(const SDL_Event& ev) {
+    switch (ev.type) {
+      case SDL_MOUSEMOTION:
+        if (ev.motion.which == SDL_TOUCH_MOUSEID) break;  // the finger events say it already
+        pointer_move(Pointer::Mouse, map_window(ev.motion.x, ev.motion.y));
+        break;
+      case SDL_MOUSEBUTTONDOWN: {
+        if (ev.button.which == SDL_TOUCH_MOUSEID) break;
+        ViewPoint p = map_window(ev.button.x, ev.button.y);
+        if (ev.button.button == SDL_BUTTON_LEFT) {
+          pointer_down(Pointer::Mouse, p);
+        } else if (p.inside && ev.button.button == SDL_BUTTON_RIGHT) {
+          world_.input_right_press(p.x, p.y);
+        } else if (p.inside && ev.button.button == SDL_BUTTON_MIDDLE) {
+          world_.input_middle_press(p.x, p.y);
+        }
+        break;
+      }
+      case SDL_MOUSEBUTTONUP:
+        if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
+        pointer_up(Pointer::Mouse);
+        break;
+      case SDL_FINGERDOWN:
+        if (pointer_ != Pointer::None) break;  // one finger plays; the others rest
+        finger_ = ev.tfinger.fingerId;
+        pointer_down(Pointer::Finger, map_finger(ev.tfinger.x, ev.tfinger.y));
+        break;
+      case SDL_FINGERMOTION:
+        if (pointer_ == Pointer::Finger && ev.tfinger.fingerId == finger_)
+          pointer_move(Pointer::Finger, map_finger(ev.tfinger.x, ev.tfinger.y));
+        break;
+      case SDL_FINGERUP:
+        if (pointer_ == Pointer::Finger && ev.tfinger.fingerId == finger_) {
+          pointer_move(Pointer::Finger, map_finger(ev.tfinger.x, ev.tfinger.y));
+          pointer_up(Pointer::Finger);
+        }
+        break;
+      case SDL_KEYDOWN:
+        if (!ev.key.repeat) key(ev.key.keysym.sym);
+        break;
+      case SDL_WINDOWEVENT:
+        window_event(ev.window.event);
+        break;
+      case SDL_RENDER_DEVICE_RESET:
+      case SDL_RENDER_TARGETS_RESET:
+        screen_.lose_texture();
+        dirty_ = true;
+        break;
+      default:
+        break;
+    }
+  }
+
+  void key(SDL_Keycode k) {
+    switch (k) {
+      case SDLK_r: world_.input_key(eng::Key::R); break;
+      case SDLK_SPACE: world_.input_key(eng::Key::Space); break;
+      case SDLK_LCTRL:
+      case SDLK_RCTRL: world_.input_key(eng::Key::Ctrl); break;
+      case SDLK_s: world_.input_key(eng::Key::S); break;
+      case SDLK_ESCAPE: world_.input_key(eng::Key::Escape); break;
+      case SDLK_F11:
+        screen_.toggle_fullscreen();
+        dirty_ = true;
+        break;
+      default: break;
+    }
+  }
+
+  void window_event(Uint8 e) {
+    switch (e) {
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        // A button let go while another window has the focus is never reported to us.
+        if (pointer_ != Pointer::None) {
+          pointer_ = Pointer::None;
+          world_.input_release();
+        }
+        suspend_if(background_.set_focused(false));
+        break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED: background_.set_focused(true); break;
+      case SDL_WINDOWEVENT_MINIMIZED:
+      case SDL_WINDOWEVENT_HIDDEN: suspend_if(background_.set_minimised(true)); break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_SHOWN:
+        background_.set_minimised(false);
+        dirty_ = true;
+        break;
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED: dirty_ = true; break;
+      default: break;
+    }
+  }
+
+  Screen& screen_;
+  Services& services_;
+  eng::World& world_;
+  const Options& opt_;
+  FramePacer pacer_;
+  BackgroundTracker background_;
+  Size view_;
+  bool dirty_ = true;
+  Pointer pointer_ = Pointer::None;
+  SDL_FingerID finger_ = 0;
+};
+
+}  // namespace
+
+int run(const Options& opt) {
+  // Nearest filtering: the pixel art is enlarged in crisp squares.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  SdlVideo video;
+  if (!video.ok) return no_display(SDL_GetError());
+  Screen screen;
+  // 304 x 406 is what the desktop display set-up makes; the real view is read after it runs.
+  if (!screen.open({304, 406})) return no_display(SDL_GetError());
+
+  std::string folder = opt.save_dir;
+  if (folder.empty()) folder = save_folder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  Services services(folder);
+  app::GameApp game(services.platform(), opt.seed ? *opt.seed : fresh_seed());
+  eng::World& world = game.world();
+  services.attach(world);
+  world.set_render_scale(opt.scale);
+  AudioOut audio(world);  // after the game: it must stop pulling before the mixer goes
+
+  return Desktop(screen, services, world, opt).run();
+}
+
+}  // namespace desktop

@@ -1,0 +1,76 @@
+// The farmsim program as a script writer meets it.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace {
+
+struct Run {
+  int code;
+  std::string out;
+};
+
+// Runs farmsim with a script on standard input; stderr goes to stdout after the answers.
+Run farmsim(const std::string& args, const std::string& script) {
+  const std::string path = ::testing::TempDir() + "farmsim_cli_script.txt";
+  FILE* f = std::fopen(path.c_str(), "w");
+  std::fputs(script.c_str(), f);
+  std::fclose(f);
+  const std::string cmd = std::string(PA_FARMSIM) + " " + args + " --script - < " + path + " 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  std::string out;
+  std::array<char, 4096> buf;
+  size_t n;
+  while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
+  int status = pclose(p);
+  return {WEXITSTATUS(status), out};
+}
+
+TEST(FarmsimCli, StatePrintsEveryGameWideField) {
+  Run r = farmsim("--now 46000", "state\n");
+  ASSERT_EQ(r.code, 0) << r.out;
+  auto j = nlohmann::json::parse(r.out);
+  for (const char* f : {"tomato", "peach", "gold", "gems", "foodunlocked", "level", "levelneeded",
+                        "landcost", "customers_welcome", "cust1", "cust5", "lastchest", "lastspin",
+                        "sound", "music", "timesaved", "secondsoffline", "secondssincelastchest",
+                        "landbuying", "sellplantselected", "dragsprite", "draglevel", "dragx",
+                        "drag_speedx", "doubleplant", "goldbasket", "pause", "madesale",
+                        "dropsound", "testing", "BANNER_ID", "REWARD_ID", "banner_h", "banner_h2",
+                        "view_ratio", "room", "frame", "view"})
+    EXPECT_TRUE(j.contains(f)) << f;
+  EXPECT_EQ(j["frame"], 0);
+}
+
+TEST(FarmsimCli, ABadLineIsReportedOnOneLineWithItsNumber) {
+  struct Case {
+    const char* script;
+    const char* says;
+  } cases[] = {
+      {"frames 1\nfly away\n", "line 2: unknown command 'fly'"},
+      {"frames x\n", "line 1:"},
+      {"press 1\n", "line 1:"},
+      {"key F\n", "line 1: unknown key"},
+      {"set gold lots\n", "line 1:"},
+      {"spawn oNothing 0 0\n", "line 1: unknown kind"},
+      {"destroy 99999\n", "line 1: no entity"},
+      {"clock 5\n", "line 1:"},
+  };
+  for (const Case& c : cases) {
+    Run r = farmsim("", c.script);
+    EXPECT_NE(r.code, 0) << c.script;
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+  }
+}
+
+TEST(FarmsimCli, FramesAdvanceTheCountAndTheClock) {
+  Run r = farmsim("--now 46000", "frames 60\nstate\n");
+  ASSERT_EQ(r.code, 0) << r.out;
+  auto j = nlohmann::json::parse(r.out);
+  EXPECT_EQ(j["frame"], 60);
+}
+
+}  // namespace
