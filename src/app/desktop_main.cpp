@@ -35,6 +35,14 @@ int bad(const std::string& why) {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// The system's message bus library, which SDL starts for the desktop, keeps a few allocations
+// for the life of the process; they are not ours to free, so the leak checker is told to skip
+// them.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
+
 int main(int argc, char** argv) {
   desktop::Options opt;
   for (int i = 1; i < argc; ++i) {

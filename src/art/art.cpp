@@ -5,6 +5,9 @@ namespace art {
 void build_all(eng::Assets& a) {
   build_fonts(a);
   build_scenery(a);
+  build_crops(a);
+  build_farm(a);
+  build_market(a);
   build_sounds(a);
 }
 

@@ -12,5 +12,8 @@ void build_all(eng::Assets& assets);
 void build_fonts(eng::Assets& a);      // fonts.cpp: the six glyph strips
 void build_scenery(eng::Assets& a);    // scenery.cpp: splash, backdrop, ground, level bar, ...
 void build_sounds(eng::Assets& a);     // sounds.cpp: effects, music and ambience
+void build_market(eng::Assets& a);     // market_art.cpp: customers, bosses, coins, counters, unlock card
+void build_crops(eng::Assets& a);      // crops.cpp: the 26 plant pictures sTomato .. sPeach
+void build_farm(eng::Assets& a);       // farm_art.cpp: planters, plots, fences, basket, shop tray
 
 }  // namespace art

@@ -4,17 +4,10 @@
 
 #include "art/crop_paint.h"
 
-namespace art {
+namespace art::farm {
 namespace {
 
 constexpr double kUp = -kPi / 2;
-
-void calyx(Image& im, double x, double y, int n, double len, double spread) {
-  for (int i = 0; i < n; ++i) {
-    double a = kUp + spread * (i - (n - 1) / 2.0);
-    leaf(im, x, y, a + kPi, len * 0.8, 2.2, pal::leaf, false);  // sepals hang down over the fruit
-  }
-}
 
 void tomato(Image& im) {
   ball(im, 8, 9.2, 6.3, 5.6, pal::red);
@@ -24,39 +17,58 @@ void tomato(Image& im) {
   outline_onto(im, top);
 }
 
-void wheat_ear(Image& im, double bx, double by, double ang, double len) {
-  leaf(im, bx, by, ang, len, 3.6, pal::gold, false);
-  double ux = std::cos(ang), uy = std::sin(ang);
-  for (double t = 0.2; t < 0.9; t += 0.22)
-    put(im, int(std::floor(bx + ux * len * t)), int(std::floor(by + uy * len * t)), pal::gold.dk);
-  double tx = bx + ux * len, ty = by + uy * len;
-  line(im, int(tx), int(ty), int(tx + ux * 2.5), int(ty + uy * 2.5), pal::gold.hi);
+// Recolours a flat shape by its edges: lit where it faces up or left, dark down and right.
+void shade_edges(Image& im, const Ramp& r) {
+  Image src = im;
+  for (int y = 0; y < im.h; ++y)
+    for (int x = 0; x < im.w; ++x) {
+      if (!src.at(x, y).a) continue;
+      bool up = !src.get(x, y - 1).a, left = !src.get(x - 1, y).a;
+      bool down = !src.get(x, y + 1).a || !src.get(x, y + 2).a, right = !src.get(x + 1, y).a;
+      im.at(x, y) = down || right ? r.dk : up || left ? r.lt : r.md;
+    }
+}
+
+// An upright ear of grains in a herringbone, `top` its first row.
+void wheat_ear(Image& im, int cx, int top) {
+  put(im, cx, top, pal::gold.hi);
+  for (int r = 1; r < 7; ++r) {
+    bool grain = r % 2 == 1;
+    put(im, cx - 1, top + r, grain ? pal::gold.lt : pal::gold.dk);
+    put(im, cx, top + r, grain ? pal::gold.md : pal::gold.lt);
+    put(im, cx + 1, top + r, grain ? pal::gold.md : pal::gold.dk);
+  }
+  put(im, cx, top + 7, pal::gold.md);
 }
 
 void wheat(Image& im) {
-  line(im, 8, 14, 4, 7, pal::gold.md);
-  line(im, 8, 14, 8, 7, pal::gold.lt);
-  line(im, 8, 14, 12, 7, pal::gold.md);
-  wheat_ear(im, 4.5, 8, kUp - 0.45, 6);
-  wheat_ear(im, 8.5, 7.5, kUp, 6.5);
-  wheat_ear(im, 11.8, 8, kUp + 0.45, 6);
+  for (auto [cx, top] : {std::pair{3, 3}, {13, 3}, {8, 1}}) {
+    Image e = layer_like(im);
+    line(e, cx, top + 7, 8, 15, pal::gold.md);
+    wheat_ear(e, cx, top);
+    outline_onto(im, e, 0.6);
+  }
   Image band = layer_like(im);
-  fill_rect(band, 6, 11, 10, 12, rgb(0xc8402a));
-  put(band, 7, 11, rgb(0xf07a50));
+  fill_rect(band, 6, 11, 10, 12, rgb(0x8a5a2a));
+  fill_rect(band, 6, 11, 10, 11, rgb(0xb07a3a));
   outline_onto(im, band);
 }
 
 void corn(Image& im) {
-  leaf(im, 4.5, 14.5, kUp + 0.55, 12.5, 7.2, pal::yellow, false);
-  for (int y = 1; y < 15; ++y)
-    for (int x = 1; x < 15; ++x)
+  // the cob, upright and a little tilted, kernels in a checker of light and base
+  capsule(im, 6.2, 12, 10.2, 3.6, 3.3, pal::yellow, false);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x)
       if (im.at(x, y).a && (x + y) % 2 == 0 && im.at(x, y) != pal::yellow.dk) im.at(x, y) = pal::yellow.hi;
   Image husk = layer_like(im);
-  leaf(husk, 4, 15, kUp - 0.05, 9, 3.6, pal::leaf);
-  leaf(husk, 4.5, 15, kUp + 1.05, 8, 3.2, pal::leaf);
+  sweep_leaf(husk, 6, 15, kUp - 0.35, 10, 4.2, 0.5, pal::leaf);
   outline_onto(im, husk);
-  put(im, 12, 2, rgb(0x9a5a2a));
-  put(im, 13, 1, rgb(0x9a5a2a));
+  husk = layer_like(im);
+  sweep_leaf(husk, 6.5, 15, kUp + 0.75, 9, 4, -0.2, pal::leaf);
+  outline_onto(im, husk);
+  put(im, 11, 1, rgb(0xa0602a));
+  put(im, 12, 0, rgb(0xa0602a));
+  put(im, 10, 1, rgb(0xc88a3a));
 }
 
 void potato(Image& im) {
@@ -149,20 +161,35 @@ void garlic(Image& im) {
 }
 
 void celery(Image& im) {
-  for (auto [x, top] : {std::pair{5.0, 7.0}, {11.0, 7.0}, {7.0, 5.0}, {9.0, 5.0}})
-    capsule(im, x, 14, x, top, 1.4, pal::leaf_pale, false);
+  // a bunch of ribbed stalks, pale at the foot, leafy at the top
+  for (auto [x0, x1] : {std::pair{4.5, 3.0}, {11.5, 13.0}, {6.5, 6.0}, {9.5, 10.0}, {8.0, 8.0}}) {
+    Image st = layer_like(im);
+    capsule(st, x0, 14.5, x1, 6.5, 1.25, pal::leaf_pale, false);
+    outline_onto(im, st, 0.55);
+  }
   Image tops = layer_like(im);
-  for (auto [x, y] : {std::pair{4.5, 5.5}, {11.5, 5.5}, {6.5, 3.2}, {9.5, 3.2}, {8, 2.4}}) ball(tops, x, y, 2, 1.7, pal::leaf);
+  for (auto [x, y] : {std::pair{2.8, 5.2}, {13.2, 5.2}, {5.6, 3.6}, {10.4, 3.6}, {8, 2.6}}) {
+    leaf(tops, x, y + 1.5, kUp + (x - 8) * 0.12, 4, 3, pal::leaf, false);
+  }
   outline_onto(im, tops);
 }
 
 void capsicum(Image& im) {
-  ball(im, 4.9, 9.4, 3.4, 4.9, pal::red, false);
-  ball(im, 11.1, 9.4, 3.4, 4.9, pal::red, false);
-  ball(im, 8, 10, 3.6, 5, pal::red);
+  // taller than wide: three upright lobes, creases between them, a thick hooked stem
+  ball(im, 4.4, 9.8, 2.7, 5.2, pal::red, false);
+  ball(im, 11.6, 9.8, 2.7, 5.2, pal::red, false);
+  fill_rect(im, 3, 6, 12, 8, pal::red.md);
+  ball(im, 8, 10.2, 2.9, 5.3, pal::red);
+  for (int y = 8; y <= 14; ++y) {
+    put(im, 5 + (y > 12), y, pal::red.dk);
+    put(im, 10 - (y > 12), y, pal::red.dk);
+  }
+  put(im, 3, 8, pal::red.lt);
+  put(im, 3, 9, pal::red.lt);
   Image cap = layer_like(im);
-  ball(cap, 8, 5, 2.6, 1.3, pal::leaf, false);
-  line(cap, 8, 4, 9, 2, pal::stem.md);
+  ball(cap, 8, 5.4, 3.4, 1.4, pal::leaf, false);
+  line(cap, 8, 4, 9, 2, pal::stem.md, 2);
+  put(cap, 10, 1, pal::stem.md);
   outline_onto(im, cap);
 }
 
@@ -265,23 +292,51 @@ void cherries(Image& im) {
 }
 
 void banana(Image& im) {
-  crescent(im, 14, 3, 11.5, 4.2, 1.6, 2.9, pal::yellow);
-  crescent(im, 15.5, 2, 12.5, 4, 1.75, 2.7, pal::yellow);
-  Image b2 = layer_like(im);
-  crescent(b2, 13.5, 1, 11, 4, 1.45, 2.45, pal::yellow);
-  outline_onto(im, b2);
-  line(im, 12, 2, 13, 1, pal::stem.dk);
+  // two curved fingers side by side, joined at a stalk on the right
+  for (int k = 0; k < 2; ++k) {
+    Image f = layer_like(im);
+    double dy = k ? 0 : -3.2, dx = k ? 0 : -0.6;
+    for (int i = 0; i <= 40; ++i) {
+      double t = i / 40.0, a = (1 - t) * (1 - t), b = 2 * (1 - t) * t, c = t * t;
+      double x = a * 1.8 + b * 5.5 + c * 13.2 + dx, y = a * 6.5 + b * 16.5 + c * 6.8 + dy;
+      double r = 0.7 + 2.1 * std::pow(std::sin(kPi * std::min(1.0, t * 1.1)), 0.6);
+      fill_circle(f, x, y, r, pal::yellow.md);
+    }
+    shade_edges(f, pal::yellow);
+    for (int i = 12; i <= 28; ++i) {
+      double t = i / 40.0, a = (1 - t) * (1 - t), b = 2 * (1 - t) * t, c = t * t;
+      put(f, int(a * 1.8 + b * 5.5 + c * 13.2 + dx - 0.5), int(a * 6.5 + b * 16.5 + c * 6.8 + dy - 1.4), pal::yellow.hi);
+    }
+    put(f, int(1.8 + dx), int(6.5 + dy), pal::kiwi.dk);
+    outline_onto(im, f);
+  }
+  Image st = layer_like(im);
+  fill_rect(st, 13, 2, 14, 5, pal::stem.md);
+  put(st, 13, 2, pal::stem.lt);
+  outline_onto(im, st);
 }
 
 void strawberry(Image& im) {
-  ball(im, 8, 7.6, 5.8, 3.9, pal::red, false);
-  leaf(im, 8, 5.5, kPi / 2, 9.3, 11, pal::red, false);
-  put(im, 5, 7, pal::red.hi);
-  put(im, 6, 6, pal::red.hi);
-  speckle(im, 3, 7, 13, 14, 5, 0, rgb(0xfae48e));
+  // broad rounded shoulders narrowing to a soft point
+  Image body = layer_like(im);
+  ball(body, 8, 8, 6.3, 4.4, pal::red, false);
+  fill_polygon(body, {{2.2, 8.5}, {13.8, 8.5}, {9.2, 14.6}, {6.8, 14.6}}, pal::red.md);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      if (!body.at(x, y).a) continue;
+      double dx = (x + 0.5 - 8) / 6.3, dy = (y + 0.5 - 9) / 6;
+      double lit = -0.62 * dx - 0.78 * dy + 0.2 * (1 - dx * dx);
+      body.at(x, y) = lit > 0.42 ? pal::red.lt : lit < -0.38 ? pal::red.dk : pal::red.md;
+    }
+  for (int y = 6; y < 15; y += 2)
+    for (int x = 3 + (y / 2) % 2 * 2; x < 14; x += 4)
+      if (body.at(x, y).a) body.at(x, y) = rgb(0xfae48e);
+  put(body, 4, 7, pal::red.hi);
+  overlay(im, body, 0, 0);
   Image cap = layer_like(im);
-  for (double a : {kPi - 0.3, kPi / 2 + 0.4, kPi / 2 - 0.4, 0.3}) leaf(cap, 8, 4.5, a, 4, 2.4, pal::leaf, false);
-  line(cap, 8, 4, 9, 1, pal::stem.md);
+  for (double a : {kPi - 0.15, kPi / 2 + 0.75, kPi / 2 - 0.75, 0.15}) leaf(cap, 8, 4.6, a, 4.4, 2.6, pal::leaf_dark, false);
+  ball(cap, 8, 4.4, 2, 1.3, pal::leaf_dark, false);
+  line(cap, 8, 3, 9, 1, pal::stem.md);
   outline_onto(im, cap);
 }
 
@@ -333,4 +388,4 @@ Image crop_icon(int crop) {
   return im;
 }
 
-}  // namespace art
+}  // namespace art::farm

@@ -4,10 +4,13 @@
 // icons live here too, so every picture that shows a crop draws the same one.
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "art/paint.h"
 
-namespace art {
+namespace art::farm {
+
+using art::mix;  // the colour mix, beside the ramp mix below
 
 // Dark, base, light and highlight tone of one material.
 struct Ramp {
@@ -45,6 +48,18 @@ inline void ball(Image& im, double cx, double cy, double rx, double ry, const Ra
     fill_ellipse(im, cx - rx * 0.42, cy - ry * 0.46, std::max(0.8, rx * 0.2), std::max(0.8, ry * 0.2), r.hi);
 }
 
+// The leaf's half-width along its length (u in [0, 1]), widest a little before the middle.
+inline double leaf_profile(double u) {
+  static const auto table = [] {
+    std::vector<double> t(65);
+    for (int i = 0; i <= 64; ++i) t[size_t(i)] = std::pow(std::sin(kPi * std::pow(i / 64.0, 0.75)), 0.8);
+    return t;
+  }();
+  double f = std::clamp(u, 0.0, 1.0) * 64;
+  int i = std::min(63, int(f));
+  return table[size_t(i)] + (table[size_t(i) + 1] - table[size_t(i)]) * (f - i);
+}
+
 // A pointed leaf from its base (bx, by) along `ang` (radians; -pi/2 points up): the half that
 // faces the light is lighter, the other half darkens at its rim, long leaves show a midrib.
 inline void leaf(Image& im, double bx, double by, double ang, double len, double wid, const Ramp& r,
@@ -58,7 +73,7 @@ inline void leaf(Image& im, double bx, double by, double ang, double len, double
       double px = x + 0.5 - bx, py = y + 0.5 - by;
       double u = (px * ux + py * uy) / len, v = px * vx + py * vy;
       if (u < 0 || u > 1) continue;
-      double hw = wid * 0.5 * std::pow(std::sin(kPi * std::pow(u, 0.75)), 0.8) + 0.25;
+      double hw = wid * 0.5 * leaf_profile(u) + 0.25;
       if (std::fabs(v) > hw) continue;
       bool lit = v * facing > 0;
       Rgba c = lit ? r.lt : r.md;
@@ -66,6 +81,29 @@ inline void leaf(Image& im, double bx, double by, double ang, double len, double
       if (rib && len >= 6 && std::fabs(v) < 0.5 && u > 0.1 && u < 0.8) c = r.dk;
       put(im, x, y, c);
     }
+}
+
+// A leaf whose midrib bends by `bend` radians from base to tip (drooping banana and corn leaves),
+// swept along its length; the half facing the light is lighter.
+inline void sweep_leaf(Image& im, double bx, double by, double ang, double len, double wid, double bend, const Ramp& r,
+                       bool rib = true) {
+  int steps = std::max(8, int(len * 3));
+  double x = bx, y = by;
+  for (int i = 0; i <= steps; ++i) {
+    double u = double(i) / steps, a = ang + bend * u;
+    double ux = std::cos(a), uy = std::sin(a), vx = -uy, vy = ux;
+    double facing = vx * -0.6 + vy * -0.8;
+    double hw = wid * 0.5 * leaf_profile(u) + 0.3;
+    for (double v = -hw; v <= hw; v += 0.45) {
+      bool lit = v * facing > 0;
+      Rgba c = lit ? r.lt : r.md;
+      if (!lit && std::fabs(v) > hw - 0.8) c = r.dk;
+      if (rib && std::fabs(v) < 0.35 && u > 0.05 && u < 0.85) c = lit ? r.md : r.dk;
+      put(im, int(std::floor(x + vx * v)), int(std::floor(y + vy * v)), c);
+    }
+    x += ux * len / steps;
+    y += uy * len / steps;
+  }
 }
 
 // A curved blade (quadratic curve from base through a control point to the tip), `w` wide at
@@ -88,19 +126,30 @@ inline void blade(Image& im, double x0, double y0, double cx, double cy, double 
 // coloured outline pixel art uses instead of flat black. Translucent pixels (shadows) are
 // not outlined.
 inline void sel_outline(Image& im, double k = 0.68, Rgba ink = kInk) {
-  Image src = im;
+  int x1 = im.w, y1 = im.h, x2 = -1, y2 = -1;
   for (int y = 0; y < im.h; ++y)
-    for (int x = 0; x < im.w; ++x) {
-      if (src.at(x, y).a != 0) continue;
+    for (int x = 0; x < im.w; ++x)
+      if (im.at(x, y).a >= 200) {
+        x1 = std::min(x1, x);
+        x2 = std::max(x2, x);
+        y1 = std::min(y1, y);
+        y2 = std::max(y2, y);
+      }
+  if (x2 < 0) return;
+  std::vector<std::pair<size_t, Rgba>> edge;
+  for (int y = std::max(0, y1 - 1); y <= std::min(im.h - 1, y2 + 1); ++y)
+    for (int x = std::max(0, x1 - 1); x <= std::min(im.w - 1, x2 + 1); ++x) {
+      if (im.at(x, y).a != 0) continue;
       for (auto [dx, dy] : {std::pair{0, 1}, {0, -1}, {1, 0}, {-1, 0}}) {
-        Rgba n = src.get(x + dx, y + dy);
+        Rgba n = im.get(x + dx, y + dy);
         if (n.a < 200) continue;
         Rgba c = mix(n, ink, k);
         c.a = 255;
-        im.at(x, y) = c;
+        edge.push_back({size_t(y) * size_t(im.w) + size_t(x), c});
         break;
       }
     }
+  for (auto& [i, c] : edge) im.px[i] = c;
 }
 
 // Lays `src` over `dst` with its top-left at (x, y), replacing (not blending) opaque pixels.
@@ -207,4 +256,8 @@ inline constexpr Ramp white = ramp(0xb0a89c, 0xe8e4dc, 0xfaf8f2, 0xffffff);
 // other number. Outlined, centred, lit from the top left.
 Image crop_icon(int crop);
 
-}  // namespace art
+// The nine frames (32 x 40, origin (0, 8)) of a crop's plant picture: the icon, then the plant
+// from sprout to full growth.
+std::vector<Image> crop_frames(int crop);
+
+}  // namespace art::farm

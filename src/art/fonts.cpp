@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "art/art.h"
+#include "art/lettering.h"
 #include "art/paint.h"
 
 namespace art {
@@ -334,6 +335,27 @@ void build_strip(eng::Assets& a, const char* name, std::string_view glyphs, cons
 }
 
 }  // namespace
+
+Image lettering_mask(std::string_view text, int spacing) {
+  std::vector<Cells> cells;
+  int w = 0, h = kMediumCapRows * 2;
+  for (char ch : text) {
+    const Glyph* g = find_glyph(medium_face(), ch);
+    Cells c = g && !g->rows.empty() ? magnify2(cells_of(*g, kMediumCapRows)) : Cells{};
+    if (c.w == 0) c.w = 6;  // a space or an unknown character: a gap
+    w += c.w + (cells.empty() ? 0 : spacing);
+    cells.push_back(std::move(c));
+  }
+  Image im(std::max(w, 1), h);
+  int x = 0;
+  for (const Cells& c : cells) {
+    for (int y = 0; y < c.h; ++y)
+      for (int i = 0; i < c.w; ++i)
+        if (c.get(i, y) != '.') im.at(x + i, y) = rgb(0xffffff);
+    x += c.w + spacing;
+  }
+  return im;
+}
 
 void build_fonts(eng::Assets& a) {
   // The glyph strings are the game's: frames are laid out in exactly this order.

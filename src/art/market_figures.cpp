@@ -203,6 +203,12 @@ void arms(Rig& r, const Body& b, uint32_t sleeve, uint32_t hand, bool raise_righ
   }
 }
 
+std::pair<double, double> right_hand(const Body& b, bool raised) {
+  double aw = b.s > 1 ? 4 : 3, t = b.torso_top + 1;
+  if (raised) return {b.cx + b.torso_hw + aw + 0.5 - aw / 2 + 1.5, t - 2.6 * b.s};
+  return {b.cx + b.torso_hw + aw / 2 - 0.2, b.torso_bot - 2.5 * b.s + 0.8 * b.s};
+}
+
 void overalls(Rig& r, const Body& b, uint32_t denim) {
   int m = r.mat(denim);
   int cl = b.cl(), mid = b.torso_top + b.torso_h() / 2;
@@ -318,24 +324,27 @@ void face(Rig& r, const Body& b, uint32_t skin, Eyes eyes, Mouth mouth, bool blu
       eye_pair([&](int x, int) { r.detail(x - 1, ey + 1, ink), r.detail(x, ey + 1, ink), r.detail(x + 1, ey + 1, ink); });
       break;
     case Eyes::Glasses: {
-      Rgba frame = rgb(0x4a3a48), glass = rgb(0xdff2ff, 150);
-      eye_pair([&](int x, int) {
-        for (int i = -1; i <= 1; ++i)
+      Rgba frame = rgb(0x4a3a48), glass = rgb(0xe8f6ff, 110);
+      eye_pair([&](int x, int side) {
+        int x0 = x - 1 - (side < 0 && big ? 1 : 0), x1 = x + 1 + (side > 0 && big ? 1 : 0);
+        for (int i = x0 - 1; i <= x1 + 1; ++i)
           for (int j = -1; j <= 2; ++j) {
-            bool edge = i == -1 || i == 1 || j == -1 || j == 2;
-            r.detail(x + i, ey + j, edge ? frame : glass);
+            bool corner = (i == x0 - 1 || i == x1 + 1) && (j == -1 || j == 2);
+            if (corner) continue;
+            bool edge = i == x0 - 1 || i == x1 + 1 || j == -1 || j == 2;
+            r.detail(i, ey + j, edge ? frame : glass);
           }
-        r.detail(x, ey + 1, ink);
-        r.detail(x, ey, ink);
+        r.detail(x, ey, ink), r.detail(x, ey + 1, ink);
+        if (big) r.detail(x + (side < 0 ? -1 : 1), ey, ink), r.detail(x + (side < 0 ? -1 : 1), ey + 1, ink);
       });
-      for (int x = lx + 2; x <= rx - 2; ++x) r.detail(x, ey, frame);
       break;
     }
     case Eyes::Patch: {
       Rgba patch = rgb(0x231822), strap = rgb(0x3a2a36);
       for (int i = -1; i <= 1; ++i)
         for (int j = -1; j <= 2; ++j) r.detail(lx + i, ey + j, patch);
-      for (int k = 2; k <= iround(b.head_rx) + 1; ++k) r.detail(lx + k, ey - 1 - k / 2, strap), r.detail(lx - 1 - k, ey - 1 - k / 2, strap);
+      for (int k = 2; k <= iround(b.head_rx) - 3; ++k) r.detail(lx + k, ey - 1 - k / 2, strap);
+      for (int k = 2; k <= 3; ++k) r.detail(lx - k, ey - k + 1, strap);
       r.detail(rx, ey, ink), r.detail(rx, ey + 1, ink);
       if (big) r.detail(rx + 1, ey, ink), r.detail(rx + 1, ey + 1, ink), r.detail(rx + 1, ey, white);
       break;
@@ -396,10 +405,13 @@ void hair_short(Rig& r, const Body& b, uint32_t c) {
 void hair_side(Rig& r, const Body& b, uint32_t c) {
   int m = r.mat(c);
   int cl = b.cl(), rx = iround(b.head_rx);
-  int y1 = iround(b.head_cy - b.head_ry * 0.35), y2 = iround(b.head_cy + 1.5);
-  int sw = b.s > 1 ? 3 : 2;
-  r.rect(cl - rx - 1, y1, cl - rx + sw - 1, y2, m);
-  r.rect(cl + rx - sw, y1, cl + rx, y2, m);
+  // Tufts over the ears, inside the head's outline, thinning towards the crown.
+  int y1 = iround(b.head_cy - b.head_ry * 0.2), y2 = iround(b.head_cy + 1.5);
+  int sw = b.s > 1 ? 2 : 1;
+  r.rect(cl - rx, y1, cl - rx + sw, y2, m);
+  r.rect(cl + rx - 1 - sw, y1, cl + rx - 1, y2, m);
+  r.rect(cl - rx + 1, y1 - 1, cl - rx + sw, y1 - 1, m);
+  r.rect(cl + rx - 1 - sw, y1 - 1, cl + rx - 2, y1 - 1, m);
   // The shine on a bald crown.
   r.detail(cl - 3, iround(b.head_top()) + 2, rgb(0xffffff, 170));
   r.detail(cl - 2, iround(b.head_top()) + 2, rgb(0xffffff, 120));

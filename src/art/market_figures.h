@@ -109,6 +109,8 @@ void torso(Rig& r, const Body& b, uint32_t shirt, double flare = 0);  // flare w
 void robe(Rig& r, const Body& b, uint32_t cloth, uint32_t trim);      // floor length, hides the legs
 void cape(Rig& r, const Body& b, uint32_t outside, uint32_t lining);  // behind the body: paint first
 void arms(Rig& r, const Body& b, uint32_t sleeve, uint32_t hand, bool raise_right = false);
+// Where the right hand is (raised or hanging), for props held in it.
+std::pair<double, double> right_hand(const Body& b, bool raised);
 void overalls(Rig& r, const Body& b, uint32_t denim);
 void apron(Rig& r, const Body& b, uint32_t cloth);
 void belt(Rig& r, const Body& b, uint32_t strap, uint32_t buckle);

@@ -54,73 +54,135 @@ struct Note {
 
 using PercSet = std::array<std::vector<float>, kPercCount>;
 
-// How long each instrument rings after its held length.
-int64_t tail_of(Inst i) {
-  switch (i) {
-    case Inst::Kalimba: return kSR * 5 / 2;
-    case Inst::Marimba: return kSR * 2;
-    case Inst::Pad: return kSR * 2;
-    case Inst::Bass: return kSR / 2;
-    case Inst::Flute: return kSR * 8 / 10;
-    case Inst::Pluck: return kSR * 2;
-    default: return 0;
-  }
+inline float ramp_in(int64_t t, int64_t n) {
+  return t >= n ? 1.0f : float(t) / float(n);
 }
 
-inline float ramp_in(int64_t t, int64_t n) { return t >= n ? 1.0f : float(t) / float(n); }
+// An instrument: a few sine partials, each fading from 1 towards `floor` with time constant
+// `tau` (0 = steady); a linear attack; after the held length either a release or, for struck
+// instruments, the natural ring; and a tail after which the note is gone.
+struct Partial {
+  double ratio, level, tau, floor, phase;
+};
+struct Instrument {
+  std::vector<Partial> parts;
+  double attack_s;
+  double release_tau;  // 0: rings on through the tail
+  double tail_s;
+  bool vibrato;
+  // Worked out once: per-sample decay factors of the partials and of the release.
+  std::vector<double> k;
+  double kr = 1;
+  int64_t attack = 1, tail = 0;
+  void prepare() {
+    k.clear();
+    for (const Partial& p : parts) k.push_back(p.tau > 0 ? std::exp(-1.0 / (p.tau * kSR)) : 1.0);
+    kr = release_tau > 0 ? std::exp(-1.0 / (release_tau * kSR)) : 1.0;
+    attack = std::max<int64_t>(1, std::llround(attack_s * kSR));
+    tail = std::llround(tail_s * kSR);
+  }
+};
 
-// One note's sample at `t` samples after its start.
-float voice(const Note& n, int64_t t, const PercSet& perc) {
-  double ts = double(t) / kSR;
-  double ph = n.f * double(t);
-  double held = double(n.len) / kSR;
-  double rel = ts < held ? 1.0 : 0.0;  // filled in per instrument
-  double v = 0;
-  switch (n.inst) {
-    case Inst::Kalimba:
-      v = sine_turns(ph) * decay(ts / 0.55) + 0.15 * sine_turns(2 * ph) * decay(ts / 0.18) +
-          0.06 * sine_turns(5.4 * ph) * decay(ts / 0.05);
-      v *= ramp_in(t, 100);
-      break;
-    case Inst::Marimba:
-      v = sine_turns(ph) * decay(ts / 0.32) + 0.2 * sine_turns(3.93 * ph) * decay(ts / 0.05);
-      v *= ramp_in(t, 90);
-      break;
-    case Inst::Pluck:
-      v = (sine_turns(ph) + 0.35 * sine_turns(2 * ph) * decay(ts / 0.15) +
-           0.15 * sine_turns(3 * ph) * decay(ts / 0.07)) *
-          decay(ts / 0.45) * ramp_in(t, 60);
-      break;
-    case Inst::Pad: {
-      rel = ts < held ? 1.0 : decay((ts - held) / 0.25);
-      double att = std::min(1.0, ts / 0.45);
-      v = (0.55 * sine_turns(ph) + 0.4 * sine_turns(ph * 1.0035 + 0.3) +
-           0.18 * sine_turns(2 * ph) + 0.07 * sine_turns(3 * ph)) *
-          att * rel;
-      break;
+struct Instruments {
+  Instrument by[6];
+  void set(Inst i, std::vector<Partial> parts, double attack, double release, double tail,
+           bool vibrato) {
+    Instrument& in = by[int(i)];
+    in.parts = std::move(parts);
+    in.attack_s = attack;
+    in.release_tau = release;
+    in.tail_s = tail;
+    in.vibrato = vibrato;
+  }
+  Instruments() {
+    set(Inst::Kalimba, {{1, 1, 0.55, 0, 0}, {2, 0.15, 0.18, 0, 0}, {5.4, 0.06, 0.05, 0, 0}}, 0.0023,
+        0, 2.2, false);
+    set(Inst::Marimba, {{1, 1, 0.32, 0, 0}, {3.93, 0.2, 0.05, 0, 0}}, 0.002, 0, 1.6, false);
+    set(Inst::Pad,
+        {{1, 0.55, 0, 0, 0}, {1.0035, 0.4, 0, 0, 0.3}, {2, 0.18, 0, 0, 0}, {3, 0.07, 0, 0, 0}},
+        0.45, 0.25, 2.0, false);
+    set(Inst::Bass, {{1, 1, 0.25, 0.55, 0}, {2, 0.3, 0.25, 0.55, 0}, {3, 0.08, 0.25, 0.55, 0}},
+        0.005, 0.06, 0.5, false);
+    set(Inst::Flute, {{1, 1, 0.1, 0.85, 0}, {2, 0.12, 0.1, 0.85, 0}, {3, 0.04, 0.1, 0.85, 0}}, 0.06,
+        0.1, 0.8, true);
+    set(Inst::Pluck, {{1, 1, 0.45, 0, 0}, {2, 0.35, 0.1125, 0, 0}, {3, 0.15, 0.06, 0, 0}}, 0.0014,
+        0, 2.0, false);
+    for (Instrument& i : by) i.prepare();
+  }
+};
+
+const Instruments& instruments() {
+  static const Instruments ins;
+  return ins;
+}
+
+// Adds samples [t0, t0 + m) of a note (t counted from the note's start) into `out`. Each
+// partial is a rotating phasor started exactly from t0, so the result depends only on t0.
+void render_note(const Note& n, int64_t t0, int m, float* out, const PercSet& perc) {
+  if (n.inst == Inst::Perc) {
+    const std::vector<float>& s = perc[n.perc];
+    for (int i = 0; i < m; ++i) {
+      size_t t = size_t(t0 + i);
+      if (t < s.size()) out[i] += s[t] * n.gain;
     }
-    case Inst::Bass:
-      rel = ts < held ? 1.0 : decay((ts - held) / 0.06);
-      v = (sine_turns(ph) + 0.3 * sine_turns(2 * ph) + 0.08 * sine_turns(3 * ph)) *
-          (0.55 + 0.45 * decay(ts / 0.25)) * rel * ramp_in(t, 220);
-      break;
-    case Inst::Flute: {
-      rel = ts < held ? 1.0 : decay((ts - held) / 0.1);
-      double att = std::min(1.0, ts / 0.06);
-      // A gentle vibrato that grows in after the note has settled.
-      double depth = std::clamp((ts - 0.2) / 0.3, 0.0, 1.0) * 0.004 * n.f * kSR / 5.0 / kTau;
-      double p = ph + depth * sine_turns(5.0 * ts);
-      v = (sine_turns(p) + 0.12 * sine_turns(2 * p) + 0.04 * sine_turns(3 * p)) * att * rel *
-          (0.85 + 0.15 * decay(ts / 0.1));
-      break;
-    }
-    case Inst::Perc: {
-      const std::vector<float>& s = perc[n.perc];
-      v = size_t(t) < s.size() ? s[size_t(t)] : 0.0f;
-      break;
+    return;
+  }
+  const Instrument& ins = instruments().by[int(n.inst)];
+  constexpr int kChunkMax = 256;
+  float env[kChunkMax];
+  // The note-wide envelope: attack, release, and a fade over the last tenth of the tail.
+  {
+    int64_t held = n.len, end = n.len + ins.tail, fade = std::max<int64_t>(1, ins.tail / 10);
+    double rel = 1;
+    if (ins.release_tau > 0 && t0 > held) rel = decay(double(t0 - held) / (ins.release_tau * kSR));
+    for (int i = 0; i < m; ++i) {
+      int64_t t = t0 + i;
+      double e = ramp_in(t, ins.attack) * rel * n.gain;
+      if (t > end - fade) e *= double(std::max<int64_t>(0, end - t)) / double(fade);
+      env[i] = float(e);
+      if (t >= held) rel *= ins.kr;
     }
   }
-  return float(v * n.gain);
+  // A vibrato that grows in after the note has settled, as a phase offset of every partial.
+  float vs[kChunkMax], vc[kChunkMax];
+  if (ins.vibrato) {
+    for (int i = 0; i < m; ++i) {
+      double ts = double(t0 + i) / kSR;
+      double depth = std::clamp((ts - 0.2) / 0.3, 0.0, 1.0) * 0.004 * n.f * kSR / 5.0 / kTau;
+      double off = depth * sine_turns(5.0 * ts);
+      vs[i] = sine_turns(off);
+      vc[i] = sine_turns(off + 0.25);
+    }
+  }
+  for (size_t p = 0; p < ins.parts.size(); ++p) {
+    const Partial& pa = ins.parts[p];
+    double fr = n.f * pa.ratio;
+    if (fr >= 0.5) continue;
+    double ph = wrap01(fr * double(t0) + pa.phase);
+    double re = sine_turns(ph + 0.25), im = sine_turns(ph);
+    double cw = std::cos(kTau * fr), sw = std::sin(kTau * fr);
+    double d = pa.tau > 0 ? decay(double(t0) / (pa.tau * kSR)) : 1.0;
+    double k = ins.k[p], fl = pa.floor, lv = pa.level;
+    int harmonic = int(std::lround(pa.ratio));
+    for (int i = 0; i < m; ++i) {
+      double v = im;
+      if (ins.vibrato) {
+        // sin(a + h x) from the phasor and the offset's sine and cosine (h = 1, 2 or 3).
+        double s1 = vs[i], c1 = vc[i], sh = s1, ch = c1;
+        for (int h = 1; h < harmonic; ++h) {
+          double s2 = sh * c1 + ch * s1;
+          ch = ch * c1 - sh * s1;
+          sh = s2;
+        }
+        v = im * ch + re * sh;
+      }
+      out[i] += float(v * lv * (fl + (1 - fl) * d) * env[i]);
+      d *= k;
+      double r2 = re * cw - im * sw;
+      im = re * sw + im * cw;
+      re = r2;
+    }
+  }
 }
 
 PercSet make_percussion() {
@@ -131,9 +193,9 @@ PercSet make_percussion() {
     double ph = 0;
     for (size_t i = 0; i < k.size(); ++i) {
       double t = double(i) / kSR;
-      double f = 48 + 70 * std::exp(-t / 0.03);
+      double f = 48 + 70 * decay(t / 0.03);
       ph += f / kSR;
-      k[i] = float(sine_turns(ph) * std::exp(-t / 0.09) * ramp_in(int64_t(i), 40));
+      k[i] = float(sine_turns(ph) * decay(t / 0.09) * ramp_in(int64_t(i), 40));
     }
   }
   {  // a shaker: soft high noise, quick swell and fall
@@ -147,7 +209,7 @@ PercSet make_percussion() {
       lp += 0.5 * (x - lp);
       hp = 0.9 * (hp + lp - prev);
       prev = lp;
-      double env = t < 0.008 ? t / 0.008 : std::exp(-(t - 0.008) / 0.018);
+      double env = t < 0.008 ? t / 0.008 : decay((t - 0.008) / 0.018);
       s[i] = float(hp * env * 0.6);
     }
   }
@@ -156,8 +218,8 @@ PercSet make_percussion() {
     r.resize(size_t(kSR * 0.06));
     for (size_t i = 0; i < r.size(); ++i) {
       double t = double(i) / kSR;
-      r[i] = float((sine_turns(1250 * t) * 0.7 + sine_turns(2900 * t) * 0.3) *
-                   std::exp(-t / 0.012) * ramp_in(int64_t(i), 20));
+      r[i] = float((sine_turns(1250 * t) * 0.7 + sine_turns(2900 * t) * 0.3) * decay(t / 0.012) *
+                   ramp_in(int64_t(i), 20));
     }
   }
   return p;
@@ -167,7 +229,7 @@ PercSet make_percussion() {
 struct Track {
   static constexpr int kBlock = 4096;
   std::vector<Note> notes;
-  std::vector<std::vector<uint32_t>> blocks;
+  std::vector<uint32_t> block_start, block_notes;
   std::shared_ptr<const PercSet> perc;
   int64_t length = 0;
   float master = 1;
@@ -176,31 +238,66 @@ struct Track {
   void index() {
     length = 0;
     for (Note& n : notes) {
-      n.end = n.start + (n.inst == Inst::Perc ? int64_t((*perc)[n.perc].size()) : n.len + tail_of(n.inst));
+      n.end = n.start + (n.inst == Inst::Perc ? int64_t((*perc)[n.perc].size())
+                                              : n.len + instruments().by[int(n.inst)].tail);
       length = std::max(length, n.end);
     }
-    blocks.assign(size_t(length / kBlock + 1), {});
+    // Which notes sound in each block, as one flat list with a start offset per block.
+    size_t nb = size_t(length / kBlock + 1);
+    block_start.assign(nb + 1, 0);
+    for (const Note& n : notes)
+      for (int64_t b = n.start / kBlock; b <= (n.end - 1) / kBlock; ++b)
+        ++block_start[size_t(b) + 1];
+    for (size_t b = 0; b < nb; ++b) block_start[b + 1] += block_start[b];
+    block_notes.assign(block_start[nb], 0);
+    std::vector<uint32_t> fill(block_start.begin(), block_start.end() - 1);
     for (uint32_t i = 0; i < notes.size(); ++i)
       for (int64_t b = notes[i].start / kBlock; b <= (notes[i].end - 1) / kBlock; ++b)
-        blocks[size_t(b)].push_back(i);
+        block_notes[fill[size_t(b)]++] = i;
+  }
+
+  // Samples are made in whole chunks aligned to the track's start, so the same position
+  // always comes out of the same arithmetic, however the caller slices its requests.
+  static constexpr int kChunk = 128;
+  mutable int64_t cached_chunk_ = -1;  // the last chunk made, kept for the next request
+  mutable float cache_[kChunk];
+
+  void make_chunk(int64_t c, float* buf) const {
+    std::fill(buf, buf + kChunk, 0.0f);
+    int64_t c0 = c * kChunk, c1 = c0 + kChunk;
+    size_t b = size_t(c0 / kBlock);
+    for (uint32_t k = block_start[b]; k < block_start[b + 1]; ++k) {
+      const Note& n = notes[block_notes[k]];
+      int64_t s = std::max(c0, n.start), e = std::min(c1, n.end);
+      if (s < e) render_note(n, s - n.start, int(e - s), buf + (s - c0), *perc);
+    }
+    for (int64_t p = c0; p < c1; ++p) {
+      float g = master;
+      if (p >= length)
+        g = 0;
+      else if (p > length - fade_out)
+        g *= float(length - p) / float(fade_out);
+      buf[p - c0] *= g;
+    }
   }
 
   void render(int64_t pos, float* out, int count) const {
     std::fill(out, out + count, 0.0f);
-    int64_t endpos = pos + count;
-    for (int64_t a = std::max<int64_t>(pos, 0); a < std::min(endpos, length);) {
-      int64_t b = std::min({endpos, length, (a / kBlock + 1) * kBlock});
-      for (uint32_t ni : blocks[size_t(a / kBlock)]) {
-        const Note& n = notes[ni];
-        int64_t s = std::max(a, n.start), e = std::min(b, n.end);
-        for (int64_t p = s; p < e; ++p) out[p - pos] += voice(n, p - n.start, *perc);
+    int64_t from = std::max<int64_t>(pos, 0), to = std::min(pos + count, length);
+    for (int64_t p = from; p < to;) {
+      int64_t c = p / kChunk;
+      int64_t c0 = c * kChunk;
+      int64_t e = std::min(to, c0 + kChunk);
+      if (p == c0 && e == c0 + kChunk && c != cached_chunk_) {
+        make_chunk(c, out + (p - pos));  // a whole chunk goes straight out
+      } else {
+        if (c != cached_chunk_) {
+          make_chunk(c, cache_);
+          cached_chunk_ = c;
+        }
+        std::copy(cache_ + (p - c0), cache_ + (e - c0), out + (p - pos));
       }
-      a = b;
-    }
-    for (int64_t p = std::max<int64_t>(pos, 0); p < std::min(endpos, length); ++p) {
-      float g = master;
-      if (p > length - fade_out) g *= float(length - p) / float(fade_out);
-      out[p - pos] *= g;
+      p = e;
     }
   }
 };
@@ -208,17 +305,17 @@ struct Track {
 // ---- the composer ----
 
 struct Style {
-  int root;    // MIDI note of the key's tonic, bass octave + 24
+  int root;  // MIDI note of the key's tonic, bass octave + 24
   bool minor;
   double bpm;
-  int beats;   // per bar
+  int beats;  // per bar
   Inst lead;
   float lead_gain;
   bool arp;    // broken chords on kalimba
   bool waltz;  // chords on beats 2 and 3 instead of a held pad
   int drums;   // 0 steady, 1 waltz, 2 laid back
   uint64_t seed;
-  std::vector<int> prog_a, prog_b;  // chord degrees (0 = tonic), one per bar
+  std::vector<int> prog_a, prog_b;         // chord degrees (0 = tonic), one per bar
   std::vector<std::pair<char, int>> form;  // sections: 'I'ntro, 'A', 'B', 'O'utro; bars
 };
 
@@ -269,12 +366,12 @@ struct Composer {
 
   // A melody over `bars` bars of the given chords, in two-bar phrases.
   std::vector<MNote> melody(const std::vector<int>& chords, Dice& dice, bool cadence) {
-    static const std::vector<std::vector<int>> four = {{2, 2, 2, 2}, {3, 1, 2, 2}, {2, 2, 4},
-                                                       {1, 1, 2, 2, 2}, {4, 2, 2}, {2, 1, 1, 2, 2},
-                                                       {3, 3, 2}};
+    static const std::vector<std::vector<int>> four = {
+        {2, 2, 2, 2}, {3, 1, 2, 2},    {2, 2, 4}, {1, 1, 2, 2, 2},
+        {4, 2, 2},    {2, 1, 1, 2, 2}, {3, 3, 2}};
     static const std::vector<std::vector<int>> four_end = {{2, 2, 4}, {4, 4}, {2, 6}, {3, 5}};
-    static const std::vector<std::vector<int>> three = {{2, 2, 2}, {3, 1, 2}, {4, 2},
-                                                        {2, 1, 1, 2}, {1, 1, 2, 2}};
+    static const std::vector<std::vector<int>> three = {
+        {2, 2, 2}, {3, 1, 2}, {4, 2}, {2, 1, 1, 2}, {1, 1, 2, 2}};
     static const std::vector<std::vector<int>> three_end = {{2, 4}, {6}, {4, 2}};
     const auto& body = st.beats == 3 ? three : four;
     const auto& ends = st.beats == 3 ? three_end : four_end;
@@ -284,9 +381,8 @@ struct Composer {
     size_t bars = chords.size();
     for (size_t bar = 0; bar < bars; ++bar) {
       bool phrase_end = bar % 2 == 1;
-      const std::vector<int>& pat =
-          phrase_end ? ends[size_t(dice.below(int(ends.size())))]
-                     : body[size_t(dice.below(int(body.size())))];
+      const std::vector<int>& pat = phrase_end ? ends[size_t(dice.below(int(ends.size())))]
+                                               : body[size_t(dice.below(int(body.size())))];
       int chord = chords[bar];
       double beat = double(bar) * st.beats;
       for (size_t k = 0; k < pat.size(); ++k) {
@@ -304,8 +400,14 @@ struct Composer {
           // Land on the nearest chord tone.
           int best = want;
           for (int d = 0; d < 4; ++d) {
-            if (chord_tone(want + d, chord)) { best = want + d; break; }
-            if (chord_tone(want - d, chord)) { best = want - d; break; }
+            if (chord_tone(want + d, chord)) {
+              best = want + d;
+              break;
+            }
+            if (chord_tone(want - d, chord)) {
+              best = want - d;
+              break;
+            }
           }
           want = best;
         } else {
@@ -410,8 +512,9 @@ struct Composer {
         std::vector<MNote> m = mel_a;
         if (a_seen == a_total) {
           double cut = double(bars - 2) * st.beats;
-          m.erase(std::remove_if(m.begin(), m.end(), [cut](const MNote& n) { return n.beat >= cut; }),
-                  m.end());
+          m.erase(
+              std::remove_if(m.begin(), m.end(), [cut](const MNote& n) { return n.beat >= cut; }),
+              m.end());
           for (const MNote& n : mel_end)
             if (n.beat >= cut) m.push_back(n);
         }
@@ -425,8 +528,9 @@ struct Composer {
         bool drums = sec.first == 'A' || sec.first == 'B' || (sec.first == 'I' && bar == bars - 1);
         accompany(chord, beat + bar * st.beats, drums, last, dice);
       }
-      if (sec.first == 'O') note(st.lead == Inst::Flute ? Inst::Pluck : st.lead, midi(7),
-                                 beat + (bars - 1) * st.beats, st.beats, st.lead_gain);
+      if (sec.first == 'O')
+        note(st.lead == Inst::Flute ? Inst::Pluck : st.lead, midi(7), beat + (bars - 1) * st.beats,
+             st.beats, st.lead_gain);
       beat += bars * st.beats;
     }
   }
@@ -466,20 +570,20 @@ struct Ambience {
       double gap = 0.05 + 0.05 * d.real();
       double clen = 0.04 + 0.05 * d.real();
       double sweep = (k % 2 ? -1 : 1) * (500 + 900 * d.real());
-      std::vector<float> s(size_t((chirps * (clen + gap) + 0.05) * kSR), 0.0f);
+      // Made at the effects' rate: birdsong has no detail above it worth the time.
+      Buf s = make(chirps * (clen + gap) + 0.05);
       for (int c = 0; c < chirps; ++c) {
         double f0 = base * (1 + 0.06 * (d.real() - 0.5)), ph = 0;
-        int64_t i0 = int64_t(c * (clen + gap) * kSR), n = int64_t(clen * kSR);
+        int64_t i0 = int64_t(c * (clen + gap) * synth::kRate), n = int64_t(clen * synth::kRate);
         for (int64_t i = 0; i < n && size_t(i0 + i) < s.size(); ++i) {
           double u = double(i) / double(n);
-          double f = f0 + sweep * u + 300 * std::sin(u * kTau * 2);
-          ph += f / kSR;
-          double env = std::sin(u * kTau / 2);
-          s[size_t(i0 + i)] +=
-              float((sine_turns(ph) + 0.15 * sine_turns(2 * ph)) * env * env);
+          double f = f0 + sweep * u + 300 * sine_turns(u * 2);
+          ph += f / synth::kRate;
+          double env = sine_turns(u / 2);
+          s[size_t(i0 + i)] += float((sine_turns(ph) + 0.15 * sine_turns(2 * ph)) * env * env);
         }
       }
-      songs.push_back(std::move(s));
+      songs.push_back(upsample(s));
     }
     // Spread the calls over the loop; each one may wrap past its end.
     double t = 0.4;
@@ -492,10 +596,10 @@ struct Ambience {
   float sample(int64_t p) const {
     // Breeze: two layers of smooth noise under slow gusts, all repeating with the loop.
     double u = double(p) / double(kLength);
-    double gust = 0.55 + 0.25 * std::sin(kTau * 2 * u) + 0.15 * std::sin(kTau * 5 * u + 1.0);
+    double gust = 0.55 + 0.25 * sine_turns(2 * u) + 0.15 * sine_turns(5 * u + 0.16);
     double breeze = 0.6 * value_noise(p, 24, 11, kLength / 24) +
                     0.4 * value_noise(p, 96, 12, kLength / 96) +
-                    0.12 * value_noise(p, 6, 13, kLength / 6) * (0.5 + 0.5 * std::sin(kTau * 3 * u));
+                    0.12 * value_noise(p, 6, 13, kLength / 6) * (0.5 + 0.5 * sine_turns(3 * u));
     float v = float(breeze * gust * 0.22);
     for (const Call& c : calls) {
       int64_t t = p - c.start;
@@ -521,22 +625,58 @@ void build_music(eng::Assets& a) {
   auto perc = std::make_shared<const PercSet>(make_percussion());
   using F = std::vector<std::pair<char, int>>;
   // music1: a bright morning in C major, kalimba tune, steady and easy.
-  Style s1{60, false, 96, 4, Inst::Kalimba, 0.34f, false, false, 0, 101,
-           {0, 4, 5, 3, 0, 4, 3, 0}, {5, 3, 0, 4, 5, 3, 1, 4},
+  Style s1{60,
+           false,
+           96,
+           4,
+           Inst::Kalimba,
+           0.34f,
+           false,
+           false,
+           0,
+           101,
+           {0, 4, 5, 3, 0, 4, 3, 0},
+           {5, 3, 0, 4, 5, 3, 1, 4},
            F{{'I', 2}, {'A', 8}, {'B', 8}, {'A', 8}, {'B', 8}, {'A', 8}, {'O', 2}}};
   // music2: an afternoon waltz in F major, a breathy flute over marimba chords.
-  Style s2{65, false, 126, 3, Inst::Flute, 0.22f, false, true, 1, 202,
-           {0, 3, 4, 0, 5, 1, 4, 0}, {3, 0, 5, 4, 3, 0, 1, 4},
+  Style s2{65,
+           false,
+           126,
+           3,
+           Inst::Flute,
+           0.22f,
+           false,
+           true,
+           1,
+           202,
+           {0, 3, 4, 0, 5, 1, 4, 0},
+           {3, 0, 5, 4, 3, 0, 1, 4},
            F{{'I', 4}, {'A', 16}, {'B', 16}, {'A', 16}, {'O', 4}}};
   // bgm: an unhurried evening in A minor, marimba tune over kalimba broken chords.
-  Style s3{57, true, 80, 4, Inst::Marimba, 0.4f, true, false, 2, 303,
-           {0, 5, 2, 6, 0, 5, 3, 4}, {5, 2, 3, 0, 5, 6, 3, 4},
+  Style s3{57,
+           true,
+           80,
+           4,
+           Inst::Marimba,
+           0.4f,
+           true,
+           false,
+           2,
+           303,
+           {0, 5, 2, 6, 0, 5, 3, 4},
+           {5, 2, 3, 0, 5, 6, 3, 4},
            F{{'I', 2}, {'A', 8}, {'B', 8}, {'A', 8}, {'O', 2}}};
-  const std::pair<const char*, const Style*> tracks[] = {{"music1", &s1}, {"music2", &s2}, {"bgm", &s3}};
-  for (const auto& t : tracks) {
-    std::shared_ptr<const Track> tr = make_track(*t.second, perc, 0.75f);
+  // Masters even out the tracks' loudness (the waltz is sparser) and leave headroom.
+  struct Entry {
+    const char* name;
+    const Style* style;
+    float master;
+  };
+  const Entry tracks[] = {{"music1", &s1, 0.62f}, {"music2", &s2, 0.78f}, {"bgm", &s3, 0.65f}};
+  for (const Entry& t : tracks) {
+    std::shared_ptr<const Track> tr = make_track(*t.style, perc, t.master);
     eng::Sound s;
-    s.name = t.first;
+    s.name = t.name;
     s.length = tr->length;
     s.stream = [tr](int64_t pos, float* out, int count) { tr->render(pos, out, count); };
     a.add_sound(std::move(s));

@@ -138,4 +138,73 @@ inline double noise(int x, int y, uint32_t seed = 0) {
   return double((h ^ (h >> 16)) & 0xffffff) / double(0x1000000);
 }
 
+// --- Scenery helpers -------------------------------------------------------------------------
+
+// Every pixel enlarged to a k x k block: big pictures drawn at a fraction of their size (a splash
+// logo at 0.4, say) are painted small and enlarged, so the reduced copy keeps crisp pixels.
+inline Image scale_up(const Image& src, int k) {
+  Image out(src.w * k, src.h * k);
+  for (int y = 0; y < out.h; ++y)
+    for (int x = 0; x < out.w; ++x) out.at(x, y) = src.at(x / k, y / k);
+  return out;
+}
+// Vertical ramp through several colours over rows y1..y2, dithered between neighbouring steps
+// (no in-between colours, the look of a limited palette).
+inline void dither_ramp(Image& im, int x1, int y1, int x2, int y2, const std::vector<Rgba>& cols) {
+  if (cols.empty()) return;
+  int n = int(cols.size());
+  for (int y = std::max(y1, 0); y <= std::min(y2, im.h - 1); ++y) {
+    double t = y2 == y1 ? 0 : double(y - y1) / (y2 - y1) * (n - 1);
+    int i = std::clamp(int(std::floor(t)), 0, n - 1);
+    double f = t - i;
+    for (int x = std::max(x1, 0); x <= std::min(x2, im.w - 1); ++x)
+      blend(im, x, y, (i + 1 < n && f > bayer4(x, y)) ? cols[size_t(i + 1)] : cols[size_t(i)]);
+  }
+}
+// A lit ellipse: tones[0] is the lit side (top left), tones[n-1] the shade (bottom right); the
+// steps between tones are dithered so a ball reads round with a handful of colours.
+inline void shade_ellipse(Image& im, double cx, double cy, double rx, double ry,
+                          const std::vector<Rgba>& tones) {
+  if (rx <= 0 || ry <= 0 || tones.empty()) return;
+  int n = int(tones.size());
+  for (int y = int(std::floor(cy - ry)); y <= int(std::ceil(cy + ry)); ++y)
+    for (int x = int(std::floor(cx - rx)); x <= int(std::ceil(cx + rx)); ++x) {
+      double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
+      double d2 = dx * dx + dy * dy;
+      if (d2 > 1.0) continue;
+      // Light from the upper left: 0 at the lit pole, 1 at the far rim.
+      double l = std::clamp(0.5 + 0.42 * (dx * 0.6 + dy * 0.8) + 0.35 * d2 * d2, 0.0, 0.999);
+      double t = l * (n - 1);
+      int i = int(t);
+      double f = t - i;
+      blend(im, x, y, (i + 1 < n && f > 0.5 + (bayer4(x, y) - 0.5) * 0.6) ? tones[size_t(i + 1)] : tones[size_t(i)]);
+    }
+}
+// Stamps `src` with its top-left at (x, y), wrapping round the left and right edges of `dst`,
+// for layers that tile horizontally.
+inline void stamp_wrapped(Image& dst, const Image& src, int x, int y) {
+  if (dst.w <= 0) return;
+  x = ((x % dst.w) + dst.w) % dst.w;
+  stamp(dst, src, x, y);
+  if (x + src.w > dst.w) stamp(dst, src, x - dst.w, y);
+}
+// A smooth curve that repeats every `period`: a sum of sines with whole numbers of cycles per
+// period, as {cycles, amplitude, phase} terms.
+struct Wave {
+  int cycles;
+  double amp, phase;
+};
+inline double wave(double x, int period, std::initializer_list<Wave> terms) {
+  constexpr double kTau = 6.283185307179586;
+  double v = 0;
+  for (const Wave& t : terms) v += t.amp * std::sin(kTau * t.cycles * x / period + t.phase);
+  return v;
+}
+// Hash noise that repeats every `period` columns (and rows when `period_y` > 0).
+inline double noise_wrapped(int x, int y, int period, uint32_t seed = 0, int period_y = 0) {
+  x = ((x % period) + period) % period;
+  if (period_y > 0) y = ((y % period_y) + period_y) % period_y;
+  return noise(x, y, seed);
+}
+
 }  // namespace art

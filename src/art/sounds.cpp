@@ -82,7 +82,7 @@ Buf poof() {  // a plant sold vanishes in a puff
 // ---- merges: wooden bars climbing ----
 
 Buf merge(const std::vector<double>& notes, double step) {
-  Buf b = make(step * double(notes.size()) + 0.45);
+  Buf b = make(step * double(notes.size()) + 0.32);
   double at = 0;
   for (double n : notes) {
     add_marimba(b, at, note_hz(n), 0.55, 0.16);
@@ -149,15 +149,15 @@ Buf jingle(const std::vector<double>& notes, const std::vector<double>& times, d
   Buf b = make(end);
   for (size_t i = 0; i < notes.size() && i < times.size(); ++i) {
     add_kalimba(b, times[i], note_hz(notes[i]), 0.5, tau);
-    add(b, tone(Wave::Triangle, note_hz(notes[i]), 0, times[i], 0.05,
-                {0.004, 0.08, 0.0, 0.06}, 0.15));
+    add(b,
+        tone(Wave::Triangle, note_hz(notes[i]), 0, times[i], 0.05, {0.004, 0.08, 0.0, 0.06}, 0.15));
   }
   reverb(b, 1.0, 0.3);
   return b;
 }
 
 Buf fanfare(double root) {  // a boss served or a crop unlocked: chord, then the octave
-  Buf b = make(0.95);
+  Buf b = make(0.8);
   for (double n : {root, root + 4, root + 7}) {
     add_kalimba(b, 0, note_hz(n), 0.35, 0.25);
     add(b, tone(Wave::Triangle, note_hz(n), 0, 0, 0.18, {0.01, 0.1, 0.4, 0.15}, 0.1));
@@ -170,7 +170,7 @@ Buf fanfare(double root) {  // a boss served or a crop unlocked: chord, then the
 }
 
 Buf foodunlock() {  // a new crop: a climbing sparkle into a held chord
-  Buf b = make(1.1);
+  Buf b = make(0.9);
   double notes[] = {C5, E5, G5, C6, E6, G6};
   for (int i = 0; i < 6; ++i) add_kalimba(b, 0.06 * i, note_hz(notes[i]), 0.4, 0.18);
   for (double n : {C5, E5, G5})
@@ -231,7 +231,7 @@ Buf chestunlock() {  // a latch: click-clack
 }
 
 Buf chestopen() {  // the lid lifts: a creaky slide and a shimmer of gold
-  Buf b = make(0.95);
+  Buf b = make(0.8);
   Tone creak = tone(Wave::Saw, 140, 210, 0, 0.2, {0.03, 0.1, 0.5, 0.06}, 0.15);
   creak.vibrato = 0.05;
   creak.vib_rate = 30;
@@ -282,19 +282,31 @@ void build_sounds(eng::Assets& a) {
       {"box1", 0.6, [] { return plop(240, 85, 520, 41); }},
       {"box2", 0.6, [] { return plop(300, 110, 660, 42); }},
       {"Poof", 0.6, poof},
-      {"merge2", 0.8, [] { return merge({G5, D6}, 0.07); }},
-      {"merge3", 0.8, [] { return merge({C5, E5, G5}, 0.06); }},
+      {"merge2", 0.8,
+       [] {
+         return merge({G5, D6}, 0.07);
+       }},
+      {"merge3", 0.8,
+       [] {
+         return merge({C5, E5, G5}, 0.06);
+       }},
       {"transition1", 0.5, [] { return whoosh(0.28, 2500, 600, 51); }},
       {"transition3", 0.5, [] { return whoosh(0.4, 500, 3000, 52); }},
-      {"errorbuy", 0.55, errorbuy},
+      {"errorbuy", 0.45, errorbuy},
       {"sale", 0.7, sale},
       {"scoin1", 0.6, [] { return scoin(G6); }},
       {"scoin2", 0.6, [] { return scoin(G6 + 2); }},
       {"scoin3", 0.6, [] { return scoin(G6 + 4); }},
       {"scoin4", 0.6, [] { return scoin(G6 + 7); }},
       // The two sale jingles, one chosen at random per sale.
-      {"purchase2", 0.7, [] { return jingle({C5, E5, G5, C6}, {0, 0.06, 0.12, 0.2}, 0.4); }},
-      {"purchase3", 0.7, [] { return jingle({G5, B5, D6, G6}, {0, 0.07, 0.14, 0.22}, 0.4); }},
+      {"purchase2", 0.7,
+       [] {
+         return jingle({C5, E5, G5, C6}, {0, 0.06, 0.12, 0.2}, 0.34);
+       }},
+      {"purchase3", 0.7,
+       [] {
+         return jingle({G5, B5, D6, G6}, {0, 0.07, 0.14, 0.22}, 0.34);
+       }},
       {"bosssound2", 0.8, [] { return fanfare(F5); }},
       {"boss_sold", 0.8, [] { return fanfare(D5); }},
       {"foodunlock", 0.8, foodunlock},
@@ -310,8 +322,14 @@ void build_sounds(eng::Assets& a) {
       {"SpinTick", 0.5, spintick},
       {"SpinStart", 0.18, spinstart},  // started four times at once
       // Started together twice each when a prize is won.
-      {"prize1", 0.3, [] { return jingle({C5, E5, G5, C6, E6}, {0, 0.05, 0.1, 0.15, 0.2}, 0.5); }},
-      {"prize2", 0.3, [] { return jingle({G5, C6, E6, G6}, {0.02, 0.08, 0.14, 0.24}, 0.55, 0.3); }},
+      {"prize1", 0.3,
+       [] {
+         return jingle({C5, E5, G5, C6, E6}, {0, 0.05, 0.1, 0.15, 0.2}, 0.4);
+       }},
+      {"prize2", 0.3,
+       [] {
+         return jingle({G5, C6, E6, G6}, {0.02, 0.08, 0.14, 0.24}, 0.42, 0.26);
+       }},
   };
   for (const Effect& e : effects) {
     Buf b = e.make();

@@ -1,52 +1,18 @@
 #include "art/synth.h"
 
 #include <algorithm>
-#include <array>
 
 namespace art::synth {
 
-namespace {
+namespace detail {
 
-constexpr int kSineSize = 4096;
-constexpr int kDecaySize = 4096;
-constexpr double kDecayMax = 20.0;
-
-struct Tables {
-  std::array<float, kSineSize + 1> sine;
-  std::array<float, kDecaySize + 1> dec;
-  Tables() {
-    for (int i = 0; i <= kSineSize; ++i) sine[size_t(i)] = float(std::sin(kTau * i / kSineSize));
-    for (int i = 0; i <= kDecaySize; ++i)
-      dec[size_t(i)] = float(std::exp(-kDecayMax * i / kDecaySize));
-  }
-};
-
-const Tables& tables() {
-  static const Tables t;
-  return t;
+Tables::Tables() {
+  for (int i = 0; i <= kSineSize; ++i) sine[i] = float(std::sin(kTau * i / kSineSize));
+  for (int i = 0; i <= kDecaySize; ++i) dec[i] = float(std::exp(-kDecayMax * i / kDecaySize));
 }
+const Tables kTables;
 
-}  // namespace
-
-float sine_turns(double phase) {
-  const Tables& t = tables();
-  double f = phase - std::floor(phase);
-  double x = f * kSineSize;
-  int i = int(x);
-  if (i >= kSineSize) i = kSineSize - 1;  // f rounds up to 1 for tiny negative phases
-  float fr = float(x - i);
-  return t.sine[size_t(i)] + (t.sine[size_t(i) + 1] - t.sine[size_t(i)]) * fr;
-}
-
-float decay(double x) {
-  if (x <= 0) return 1.0f;
-  if (x >= kDecayMax) return 0.0f;
-  const Tables& t = tables();
-  double p = x * (kDecaySize / kDecayMax);
-  int i = int(p);
-  float fr = float(p - i);
-  return t.dec[size_t(i)] + (t.dec[size_t(i) + 1] - t.dec[size_t(i)]) * fr;
-}
+}  // namespace detail
 
 float value_noise(int64_t t, int grid, uint64_t seed, int64_t period) {
   int64_t k = t >= 0 ? t / grid : -((-t + grid - 1) / grid);
@@ -77,53 +43,92 @@ double Adsr::at(double t, double length) const {
   return level * (1.0 - u / r);
 }
 
-void add(Buf& b, const Tone& t) {
+namespace {
+
+// The inner loop of a tone, one copy per waveform so the choice is not made per sample.
+template <class Osc>
+void add_tone(Buf& b, const Tone& t, Osc osc) {
   int64_t i0 = std::lround(t.start * kRate);
-  int64_t n = std::lround((t.length + t.env.r) * kRate);
+  int64_t n = std::min<int64_t>(std::lround((t.length + t.env.r) * kRate), int64_t(b.size()) - i0);
+  // The envelope and the pitch move smoothly, so they are worked out every 8 samples and
+  // stepped linearly between.
+  constexpr int kStep = 8;
   double ph = 0;
-  Noise noise(t.seed);
-  for (int64_t i = 0; i < n; ++i) {
-    int64_t j = i0 + i;
-    if (j < 0) continue;
-    if (j >= int64_t(b.size())) break;
+  bool slide = t.f1 > 0, vib = t.vibrato > 0;
+  for (int64_t i = 0; i < n; i += kStep) {
     double time = double(i) / kRate;
     double f = t.f0;
-    if (t.f1 > 0) {
+    if (slide) {
       double u = std::min(1.0, time / std::max(t.length, 1e-6));
       if (t.slide_curve != 1) u = 1 - std::pow(1 - u, t.slide_curve);
       f = t.f0 + (t.f1 - t.f0) * u;
     }
-    if (t.vibrato > 0) f *= 1 + t.vibrato * sine_turns(t.vib_rate * time);
-    ph += f / kRate;
-    float v;
-    switch (t.wave) {
-      case Wave::Sine: v = sine_turns(ph); break;
-      case Wave::Square: v = square(ph, t.duty); break;
-      case Wave::Triangle: v = triangle(ph); break;
-      case Wave::Saw: v = saw(ph); break;
-      default: v = noise.next(); break;
+    if (vib) f *= 1 + t.vibrato * sine_turns(t.vib_rate * time);
+    double dph = f / kRate;
+    double e0 = t.env.at(time, t.length) * t.gain;
+    double e1 = t.env.at(time + double(kStep) / kRate, t.length) * t.gain;
+    double de = (e1 - e0) / kStep;
+    int64_t m = std::min<int64_t>(kStep, n - i);
+    int64_t j0 = i0 + i;
+    for (int64_t k = 0; k < m; ++k) {
+      ph += dph;
+      if (j0 + k >= 0) b[size_t(j0 + k)] += float(osc(ph) * (e0 + de * double(k)));
     }
-    b[size_t(j)] += float(v * t.gain * t.env.at(time, t.length));
+    ph = wrap01(ph);  // keeps the phase small, so long tones stay exact
+  }
+}
+
+}  // namespace
+
+void add(Buf& b, const Tone& t) {
+  switch (t.wave) {
+    case Wave::Sine:
+      add_tone(b, t, [](double p) { return sine_turns(p); });
+      break;
+    case Wave::Square: {
+      double duty = t.duty;
+      add_tone(b, t, [duty](double p) { return square(p, duty); });
+      break;
+    }
+    case Wave::Triangle:
+      add_tone(b, t, [](double p) { return triangle(p); });
+      break;
+    case Wave::Saw:
+      add_tone(b, t, [](double p) { return saw(p); });
+      break;
+    default: {
+      Noise noise(t.seed);
+      add_tone(b, t, [&noise](double) { return noise.next(); });
+      break;
+    }
   }
 }
 
 void add_bell(Buf& b, double start, double freq, double gain, double tau,
               const std::vector<double>& ratios, const std::vector<double>& levels) {
   int64_t i0 = std::lround(start * kRate);
-  int64_t n = std::lround(tau * 9 * kRate);
-  size_t parts = std::min(ratios.size(), levels.size());
-  for (int64_t i = 0; i < n; ++i) {
-    int64_t j = i0 + i;
-    if (j < 0) continue;
-    if (j >= int64_t(b.size())) break;
-    double time = double(i) / kRate;
-    double v = 0;
-    for (size_t p = 0; p < parts; ++p) {
-      // Higher partials die sooner, as on a real bar.
-      double tp = tau / (1 + 0.8 * double(p) * ratios[p]);
-      v += levels[p] * sine_turns(freq * ratios[p] * time) * pluck_env(time, 0.002, tp);
+  const int64_t attack = std::max<int64_t>(1, std::lround(0.002 * kRate));
+  for (size_t p = 0; p < ratios.size() && p < levels.size(); ++p) {
+    double w = kTau * freq * ratios[p] / kRate;
+    if (w >= kTau / 2) continue;  // above what this rate can hold
+    // Higher partials die sooner, as on a real bar.
+    double tp = tau / (1 + 0.8 * double(p) * ratios[p]);
+    // A damped two-pole resonator, y[n] = c1 y[n-1] - c2 y[n-2], rings as r^n sin(w n).
+    double r = std::exp(-1.0 / (tp * kRate));
+    double c1 = 2 * r * std::cos(w), c2 = r * r;
+    double y2 = 0, y1 = levels[p] * gain * r * std::sin(w);  // samples 0 and 1
+    int64_t n = std::min<int64_t>(std::lround(tp * 5.5 * kRate), int64_t(b.size()) - i0);
+    const int64_t fade = std::max<int64_t>(1, n / 8);  // no click where the ring is cut
+    for (int64_t i = 1; i < n; ++i) {
+      double v = y1;
+      double y = c1 * y1 - c2 * y2;
+      y2 = y1;
+      y1 = y;
+      if (i < attack) v *= double(i) / double(attack);
+      if (i > n - fade) v *= double(n - i) / double(fade);
+      int64_t j = i0 + i;
+      if (j >= 0) b[size_t(j)] += float(v);
     }
-    b[size_t(j)] += float(v * gain);
   }
 }
 
@@ -140,7 +145,7 @@ void add_noise(Buf& b, double start, double length, double c0, double c1, double
   int64_t i0 = std::lround(start * kRate);
   int64_t n = std::lround((length + env.r) * kRate);
   Noise noise(seed);
-  double lp = 0, lp2 = 0, hp_prev_in = 0, hp = 0, a = 0;
+  double lp = 0, lp2 = 0, hp_prev_in = 0, hp = 0, a = 0, e = 0;
   double hp_a = highpass_hz > 0 ? 1.0 / (1.0 + kTau * highpass_hz / kRate) : 0;
   for (int64_t i = 0; i < n; ++i) {
     int64_t j = i0 + i;
@@ -160,7 +165,8 @@ void add_noise(Buf& b, double start, double length, double c0, double c1, double
       hp_prev_in = y;
       y = hp;
     }
-    if (j >= 0) b[size_t(j)] += float(y * gain * env.at(time, length));
+    if (i % 8 == 0) e = env.at(time, length) * gain;  // slow enough to step
+    if (j >= 0) b[size_t(j)] += float(y * e);
   }
 }
 
@@ -195,37 +201,49 @@ void echo(Buf& b, double delay_s, double feedback, double wet) {
   }
 }
 
+namespace {
+
+// One damped feedback comb of the little room.
+struct Comb {
+  std::vector<float> line;
+  size_t pos = 0;
+  float state = 0;
+  explicit Comb(size_t n) : line(n, 0.0f) {}
+  float step(float in) {
+    float out = line[pos];
+    state = out * 0.65f + state * 0.35f;
+    line[pos] = in + state * 0.72f;
+    if (++pos == line.size()) pos = 0;
+    return out;
+  }
+};
+
+}  // namespace
+
 void reverb(Buf& b, double size, double wet) {
   // Four combs of mutually prime lengths into one all-pass: a small, soft room.
-  const int lens[4] = {557, 593, 641, 677};
-  std::vector<std::vector<float>> combs(4);
-  std::vector<size_t> pos(4, 0);
-  for (int c = 0; c < 4; ++c) combs[size_t(c)].assign(size_t(lens[c] * size) + 1, 0.0f);
+  Comb c0(size_t(557 * size) + 1), c1(size_t(593 * size) + 1), c2(size_t(641 * size) + 1),
+      c3(size_t(677 * size) + 1);
   std::vector<float> ap(size_t(225 * size) + 1, 0.0f);
   size_t ap_pos = 0;
-  const float fb = 0.72f, damp = 0.35f;
-  std::vector<float> state(4, 0.0f);
+  const float dry = float(1 - wet * 0.5), w = float(wet);
   for (float& x : b) {
-    float sum = 0;
-    for (size_t c = 0; c < 4; ++c) {
-      std::vector<float>& line = combs[c];
-      float out = line[pos[c]];
-      state[c] = out * (1 - damp) + state[c] * damp;
-      line[pos[c]] = x * 0.25f + state[c] * fb;
-      pos[c] = (pos[c] + 1) % line.size();
-      sum += out;
-    }
-    float buf = ap[ap_pos];
-    float y = -sum + buf;
-    ap[ap_pos] = sum + buf * 0.5f;
-    ap_pos = (ap_pos + 1) % ap.size();
-    x = float(x * (1 - wet * 0.5) + y * wet);
+    float in = x * 0.25f;
+    float sum = c0.step(in) + c1.step(in) + c2.step(in) + c3.step(in);
+    float held = ap[ap_pos];
+    ap[ap_pos] = sum + held * 0.5f;
+    if (++ap_pos == ap.size()) ap_pos = 0;
+    x = x * dry + (held - sum) * w;
   }
 }
 
 void finish(Buf& b, double peak) {
   float m = 0;
   for (float x : b) m = std::max(m, std::fabs(x));
+  // Drop a tail that has died away below hearing (-66 dB of the peak).
+  size_t keep = b.size();
+  while (keep > 0 && std::fabs(b[keep - 1]) < m * 0.0005f) --keep;
+  b.resize(std::min(b.size(), keep + size_t(kRate / 100)));
   if (m > 0) {
     float g = float(peak / m);
     for (float& x : b) x *= g;

@@ -14,10 +14,45 @@ inline constexpr double kTau = 6.283185307179586;
 
 // ---- stateless building blocks ------------------------------------------------------------
 
+namespace detail {
+inline constexpr int kSineSize = 4096;
+inline constexpr int kDecaySize = 4096;
+inline constexpr double kDecayMax = 20.0;
+struct Tables {
+  float sine[kSineSize + 1];
+  float dec[kDecaySize + 1];
+  Tables();
+};
+extern const Tables kTables;
+}  // namespace detail
+
+// The fractional part of a phase (in turns), in [0, 1); quicker than std::floor here.
+inline double wrap01(double ph) {
+  double i = double(int64_t(ph));
+  if (i > ph) i -= 1;
+  return ph - i;
+}
+
 // Sine by table (phase in turns, any real value); cheap enough for many voices per sample.
-float sine_turns(double phase);
+inline float sine_turns(double phase) {
+  double f = wrap01(phase);
+  double x = f * detail::kSineSize;
+  int i = int(x);
+  if (i >= detail::kSineSize) i = detail::kSineSize - 1;  // tiny negative phases round up to 1
+  float fr = float(x - i);
+  const float* t = detail::kTables.sine;
+  return t[i] + (t[i + 1] - t[i]) * fr;
+}
 // exp(-x) for x >= 0 by table (0 past 20).
-float decay(double x);
+inline float decay(double x) {
+  if (x <= 0) return 1.0f;
+  if (x >= detail::kDecayMax) return 0.0f;
+  double p = x * (detail::kDecaySize / detail::kDecayMax);
+  int i = int(p);
+  float fr = float(p - i);
+  const float* t = detail::kTables.dec;
+  return t[i] + (t[i + 1] - t[i]) * fr;
+}
 
 // Pseudo-random value in [-1, 1) from an integer: the same input, the same value, everywhere.
 inline float hash_noise(uint64_t n) {
@@ -36,15 +71,15 @@ float value_noise(int64_t t, int grid, uint64_t seed, int64_t period = 0);
 
 enum class Wave { Sine, Square, Triangle, Saw, Noise };
 inline float square(double ph, double duty = 0.5) {
-  double f = ph - std::floor(ph);
+  double f = wrap01(ph);
   return f < duty ? 1.0f : -1.0f;
 }
 inline float triangle(double ph) {
-  double f = ph - std::floor(ph);
+  double f = wrap01(ph);
   return float(f < 0.5 ? 4 * f - 1 : 3 - 4 * f);
 }
 inline float saw(double ph) {
-  double f = ph - std::floor(ph);
+  double f = wrap01(ph);
   return float(2 * f - 1);
 }
 
@@ -82,19 +117,21 @@ inline double pluck_env(double t, double attack, double tau) {
 
 using Buf = std::vector<float>;
 
-inline Buf make(double seconds) { return Buf(size_t(std::lround(seconds * kRate)), 0.0f); }
+inline Buf make(double seconds) {
+  return Buf(size_t(std::lround(seconds * kRate)), 0.0f);
+}
 
 struct Tone {
   Wave wave = Wave::Sine;
-  double f0 = 440, f1 = 0;  // pitch slides from f0 to f1 (0 = no slide) over the note
-  double slide_curve = 1;   // > 1 slides fast at first, < 1 late
+  double f0 = 440, f1 = 0;         // pitch slides from f0 to f1 (0 = no slide) over the note
+  double slide_curve = 1;          // > 1 slides fast at first, < 1 late
   double start = 0, length = 0.2;  // seconds; the release follows the length
   Adsr env;
   double gain = 0.5;
-  double duty = 0.5;     // for squares
-  double vibrato = 0;    // depth as a fraction of the pitch
-  double vib_rate = 5;   // Hz
-  uint64_t seed = 1;     // for noise
+  double duty = 0.5;    // for squares
+  double vibrato = 0;   // depth as a fraction of the pitch
+  double vib_rate = 5;  // Hz
+  uint64_t seed = 1;    // for noise
 };
 // Adds the tone into `b` (the buffer must be long enough; what does not fit is dropped).
 void add(Buf& b, const Tone& t);
@@ -119,6 +156,8 @@ void finish(Buf& b, double peak);
 std::vector<float> upsample(const Buf& b);
 
 // Note frequency from a MIDI-style number (69 = A 440).
-inline double note_hz(double n) { return 440.0 * std::pow(2.0, (n - 69) / 12.0); }
+inline double note_hz(double n) {
+  return 440.0 * std::pow(2.0, (n - 69) / 12.0);
+}
 
 }  // namespace art::synth

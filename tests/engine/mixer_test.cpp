@@ -145,7 +145,7 @@ TEST(Mixer, SeveralVoicesSumAndLoudMixesSoftClip) {
   m.play(s, false);
   m.advance_frame(60, true);
   for (float x : pull_all(m)) ASSERT_FLOAT_EQ(x, 0.4f);  // quiet mixes pass unchanged
-  for (int i = 0; i < 6; ++i) m.play(t, false);         // 0.4 + 3.0
+  for (int i = 0; i < 6; ++i) m.play(t, false);          // 0.4 + 3.0
   m.advance_frame(60, true);
   std::vector<float> out = pull_all(m);
   for (float x : out) {
@@ -179,6 +179,14 @@ TEST(Mixer, StartedListReportsEachPlayOnce) {
   m.advance_frame(60, false);  // ended voices leave the started list alone
   m.play(t, false);
   EXPECT_EQ(m.take_started().size(), 1u);
+  // Nobody asking: the list stays bounded and keeps the latest starts.
+  for (size_t i = 0; i < 3 * Mixer::kStartedCapacity; ++i) m.play(i % 2 ? s : t, i % 3 == 0);
+  st = m.take_started();
+  ASSERT_LE(st.size(), Mixer::kStartedCapacity);
+  ASSERT_GE(st.size(), Mixer::kStartedCapacity / 2);
+  size_t last = 3 * Mixer::kStartedCapacity - 1;
+  EXPECT_EQ(st.back().sound, last % 2 ? s : t);
+  EXPECT_EQ(st.back().loop, last % 3 == 0);
 }
 
 TEST(Mixer, FractionCarriesSoASecondOfFramesIsASecondOfSamples) {

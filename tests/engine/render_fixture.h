@@ -30,7 +30,7 @@ class RenderTest : public ::testing::Test {
   std::map<char, Rgba> palette = base_palette();
 
   // A picture whose frames are given as rows of palette characters.
-  eng::SpriteId picture(const std::string& name, const std::vector<std::vector<std::string>>& frames,
+  eng::SpriteId strip(const std::string& name, const std::vector<std::vector<std::string>>& frames,
                         int xorig = 0, int yorig = 0) {
     eng::Picture p;
     p.name = name;
@@ -46,7 +46,7 @@ class RenderTest : public ::testing::Test {
   }
   eng::SpriteId picture(const std::string& name, const std::vector<std::string>& rows, int xorig = 0,
                         int yorig = 0) {
-    return picture(name, std::vector<std::vector<std::string>>{rows}, xorig, yorig);
+    return strip(name, {rows}, xorig, yorig);
   }
 
   void frame(int w, int h, int scale = 1, double vx = 0, double vy = 0) {

@@ -27,16 +27,20 @@ Mixer::Mixer(const Assets& assets) : assets_(assets) {}
 void Mixer::play(SoundId s, bool loop) {
   if (!assets_.sound_data(s)) return;  // no such sound: nothing starts
   voices_.push_back(Voice{s, 0, loop});
+  if (started_.size() >= kStartedCapacity)
+    started_.erase(started_.begin(), started_.begin() + kStartedCapacity / 2);
   started_.push_back(Started{s, volume(s), loop});
 }
 
 void Mixer::stop(SoundId s) {
-  voices_.erase(std::remove_if(voices_.begin(), voices_.end(),
-                               [s](const Voice& v) { return v.sound == s; }),
-                voices_.end());
+  voices_.erase(
+      std::remove_if(voices_.begin(), voices_.end(), [s](const Voice& v) { return v.sound == s; }),
+      voices_.end());
 }
 
-void Mixer::stop_all() { voices_.clear(); }
+void Mixer::stop_all() {
+  voices_.clear();
+}
 
 bool Mixer::is_playing(SoundId s) const {
   for (const Voice& v : voices_)

@@ -16,7 +16,7 @@ class Mixer {
 
   // Starts a new voice of the sound (a sound may play several times at once).
   void play(SoundId s, bool loop);
-  void stop(SoundId s);        // every voice of the sound
+  void stop(SoundId s);  // every voice of the sound
   void stop_all();
   bool is_playing(SoundId s) const;
   // Per-sound volume, 0..1; applies to voices already playing from the next mixed sample on.
@@ -42,6 +42,9 @@ class Mixer {
   // The most mixed samples the output queue holds; past it the oldest are dropped, so a
   // stalled device costs a bounded amount of memory (and at most this much latency).
   static constexpr size_t kQueueCapacity = 8192;
+  // The started list keeps at most this many of the latest starts, so a game that never asks
+  // for it (only the simulator does) does not grow it for ever.
+  static constexpr size_t kStartedCapacity = 4096;
   size_t queued() const;  // mixed samples waiting for the device
 
  private:

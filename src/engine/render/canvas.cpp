@@ -53,6 +53,32 @@ inline uint32_t div255(uint32_t x) {
   return (x + (x >> 8)) >> 8;
 }
 
+// floor() without a library call; the value is first held to a range every caller fits in.
+inline int ifloor(double v) {
+  v = std::clamp(v, -1e9, 1e9);
+  int i = int(v);
+  return i - (v < double(i) ? 1 : 0);
+}
+
+// Source-over of a premultiplied colour on a whole pixel, two channels per 32-bit lane:
+// dst * (255 - a) / 255 rounded exactly as div255 does, plus the colour.
+inline uint32_t over_word(uint32_t d, uint32_t src, uint32_t k) {
+  uint32_t rb = (d & 0x00ff00ffu) * k + 0x00800080u;
+  uint32_t ag = ((d >> 8) & 0x00ff00ffu) * k + 0x00800080u;
+  rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+  ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
+  return (rb | ag) + src;
+}
+
+// A pixel seen as one 32-bit word; may_alias makes reading Rgba storage through it defined.
+typedef uint32_t __attribute__((__may_alias__)) PixelWord;
+
+inline uint32_t word_of(Rgba c) {
+  uint32_t w;
+  std::memcpy(&w, &c, 4);
+  return w;
+}
+
 // ---- Per-picture acceleration data, made on first use and kept in Picture::cache. ----
 
 struct Run {
@@ -181,13 +207,14 @@ inline void put(Rgba& d, Rgba s, const Paint& p) {
     sb = div255(p.mb * sa);
   }
   const uint32_t k = 255 - sa;
+  uint32_t w;
+  std::memcpy(&w, &d, 4);
   if constexpr (Cut) {
-    d = Rgba{uint8_t(div255(d.r * k)), uint8_t(div255(d.g * k)), uint8_t(div255(d.b * k)),
-             uint8_t(div255(d.a * k))};
+    w = over_word(w, 0, k);
   } else {
-    d = Rgba{uint8_t(sr + div255(d.r * k)), uint8_t(sg + div255(d.g * k)),
-             uint8_t(sb + div255(d.b * k)), uint8_t(sa + div255(d.a * k))};
+    w = over_word(w, word_of(Rgba{uint8_t(sr), uint8_t(sg), uint8_t(sb), uint8_t(sa)}), k);
   }
+  std::memcpy(static_cast<void*>(&d), &w, 4);
 }
 
 template <class F>
@@ -214,7 +241,11 @@ template <Mode M, bool Cut>
 inline void span_contig(Rgba* d, const Rgba* s, int n, bool opaque, const Paint& p) {
   if constexpr (M == Mode::Plain && !Cut) {
     if (opaque) {
-      std::memcpy(static_cast<void*>(d), s, size_t(n) * sizeof(Rgba));
+      if (n < 16) {  // a call costs more than a few pixels
+        for (int k = 0; k < n; ++k) d[k] = s[k];
+      } else {
+        std::memcpy(static_cast<void*>(d), s, size_t(n) * sizeof(Rgba));
+      }
       return;
     }
   }
@@ -269,12 +300,14 @@ bool picture_map(double o, int s, int n, double pos, double sc, double org, int 
   centre_range(o, s, n, std::min(e0, e1), std::max(e0, e1), lo, hi);
   lo = std::max(0, lo - 1);
   hi = std::min(n, hi + 1);
+  // Source position = A * i + B, i.e. ((o + (i + 0.5) / s) - pos) / sc + org.
+  const double A = 1.0 / (s * sc), B = ((o + 0.5 / s) - pos) / sc + org;
+  am.map.reserve(size_t(hi - lo));
   for (int i = lo; i < hi; ++i) {
-    double v = std::floor(((o + (i + 0.5) / s) - pos) / sc + org);
-    bool in = v >= c0 && v < c1;
-    if (in) {
+    int v = ifloor(A * i + B);
+    if (v >= c0 && v < c1) {
       if (am.map.empty()) am.i0 = i;
-      am.map.push_back(int(v));
+      am.map.push_back(v);
     } else if (!am.map.empty()) {
       break;
     }
@@ -289,10 +322,21 @@ bool tile_map(double o, int s, int n, double g, int size, double a0, double a1, 
   int lo, hi;
   centre_range(o, s, n, a0, a1, lo, hi);
   am.i0 = lo;
+  am.map.resize(size_t(hi - lo));
+  // The unit under each centre, then its place in the tile; the modulo is only worked out
+  // again when the unit does not simply stay or step by one.
+  int prev_q = 0, m = 0;
   for (int i = lo; i < hi; ++i) {
-    double q = std::floor((o + (i + 0.5) / s) - g);
-    double m = q - std::floor(q / size) * size;
-    am.map.push_back(std::clamp(int(m), 0, size - 1));
+    int q = ifloor((o + (i + 0.5) / s) - g);
+    if (i > lo && q == prev_q) {
+    } else if (i > lo && q == prev_q + 1) {
+      m = m + 1 == size ? 0 : m + 1;
+    } else {
+      m = q % size;
+      if (m < 0) m += size;
+    }
+    prev_q = q;
+    am.map[size_t(i - lo)] = m;
   }
   return !am.map.empty();
 }
@@ -300,7 +344,53 @@ bool tile_map(double o, int s, int n, double g, int size, double a0, double a1, 
 struct Seg {
   int k0, k1;       // indices into AxisMap::map
   bool contiguous;  // map[k + 1] == map[k] + 1 throughout
+  // Enlarged by a whole factor: every source column shows `rep` times in a row (the first
+  // `rep - phase` times only); 0 when the stretch is not of that form.
+  int rep = 0, phase = 0;
 };
+
+// Fills in rep/phase when the stretch repeats each source column the same whole number of
+// times, as every picture does on a canvas of scale 2 or more.
+void find_repeat(const std::vector<int>& m, Seg& sg) {
+  if (sg.contiguous) return;
+  int k = sg.k0;
+  int first = 0;
+  while (k < sg.k1 && m[size_t(k)] == m[size_t(sg.k0)]) ++k, ++first;
+  if (k == sg.k1) return;  // a single column: nothing to gain
+  int n = 0;
+  int k2 = k;
+  while (k2 < sg.k1 && m[size_t(k2)] == m[size_t(k)]) ++k2, ++n;
+  if (n < 2 || first > n) return;
+  for (int i = sg.k0 + first; i < sg.k1; ++i) {
+    int want = m[size_t(k)] + (i - k) / n;
+    if (m[size_t(i)] != want) return;
+  }
+  sg.rep = n;
+  sg.phase = n - first;
+}
+
+// Plain opaque copy of source columns c, c + 1, ... each shown n times, the first `first` times.
+inline void repeat_copy(Rgba* d, const Rgba* row, int c, int first, int n, int count) {
+  int k = 0;
+  const int f = std::min(first, count);
+  for (; k < f; ++k) d[k] = row[c];
+  ++c;
+  const PixelWord* src = reinterpret_cast<const PixelWord*>(row);
+  PixelWord* dst = reinterpret_cast<PixelWord*>(d);
+  if (n == 2) {
+    for (; k + 2 <= count; k += 2, ++c) {
+      uint32_t v = src[c];
+      dst[k] = v;
+      dst[k + 1] = v;
+    }
+  } else {
+    for (; k + n <= count; k += n, ++c) {
+      uint32_t v = src[c];
+      for (int r = 0; r < n; ++r) dst[k + r] = v;
+    }
+  }
+  for (; k < count; ++k) dst[k] = src[c];
+}
 
 // Splits a map into stretches that run one way (dir), e.g. one per tile.
 std::vector<Seg> segments(const AxisMap& am, int dir) {
@@ -312,6 +402,7 @@ std::vector<Seg> segments(const AxisMap& am, int dir) {
     if (k == n || (dir > 0 ? m[size_t(k)] < m[size_t(k - 1)] : m[size_t(k)] > m[size_t(k - 1)])) {
       bool contig = dir > 0 && m[size_t(k - 1)] - m[size_t(k0)] == k - 1 - k0;
       out.push_back({k0, k, contig});
+      if (dir > 0) find_repeat(m, out.back());
       k0 = k;
     }
   }
@@ -326,6 +417,9 @@ void blit_maps(const Tgt& t, const Src& src, const AxisMap& cx, const std::vecto
     const int r = ry.map[jj];
     Rgba* drow = t.px + size_t(ry.i0 + int(jj)) * size_t(t.w) + size_t(cx.i0);
     const Rgba* srow = src.px + size_t(r) * size_t(src.w);
+    // Scaled up, neighbouring rows often show the same source row: its opaque spans come out
+    // the same whatever lies below, so they are copied from the row just drawn.
+    const bool reuse = M == Mode::Plain && !Cut && jj > 0 && ry.map[jj - 1] == r;
     if (src.runs) {
       const Run* rb = src.runs + src.row_start[r];
       const Run* re = src.runs + src.row_start[r + 1];
@@ -347,6 +441,18 @@ void blit_maps(const Tgt& t, const Src& src, const AxisMap& cx, const std::vecto
             hi = int(std::partition_point(m + lo, m + sg.k1, [a](int v) { return v >= a; }) - m);
           }
           if (lo >= hi) continue;
+          if (reuse && run->opaque) {
+            std::memcpy(static_cast<void*>(drow + lo), drow + lo - t.w,
+                        size_t(hi - lo) * sizeof(Rgba));
+            continue;
+          }
+          if constexpr (M == Mode::Plain && !Cut) {
+            if (sg.rep && run->opaque) {
+              int in_group = (lo - sg.k0 + sg.phase) % sg.rep;
+              repeat_copy(drow + lo, srow, m[lo], sg.rep - in_group, sg.rep, hi - lo);
+              continue;
+            }
+          }
           if (sg.contiguous)
             span_contig<M, Cut>(drow + lo, srow + m[lo], hi - lo, run->opaque, p);
           else
@@ -420,17 +526,44 @@ void blit_rot(const Tgt& t, const Src& src, double x, double y, double xs, doubl
   int i0, i1, j0, j1;
   centre_range(t.ox, t.s, t.w, minx, maxx + 1e-9, i0, i1);
   centre_range(t.oy, t.s, t.h, miny, maxy + 1e-9, j0, j1);
+  // Along a row the source point moves linearly: sx = ax * i + bx, sy = ay * i + by. Each row
+  // walks only the span where both stay inside the picture, found by solving for i and then
+  // checked pixel by pixel at its ends with the very expressions the loop uses.
+  const double ax = cs / (xs * t.s), ay = sn / (ys * t.s);
+  const double W = src.w, H = src.h;
   for (int j = j0; j < j1; ++j) {
-    double dy = centre(t, j, false) - y;
+    const double dy = centre(t, j, false) - y;
+    const double dx0 = t.ox + 0.5 / t.s - x;  // dx at i = 0
+    const double bx = (dx0 * cs - dy * sn) / xs + orgx;
+    const double by = (dx0 * sn + dy * cs) / ys + orgy;
+    auto inside = [&](int i) {
+      double sx = ax * i + bx, sy = ay * i + by;
+      return sx >= 0 && sx < W && sy >= 0 && sy < H;
+    };
+    double lo = i0, hi = i1;
+    auto clip = [&](double a, double b, double lim) {  // keep 0 <= a * i + b < lim
+      if (a == 0) {
+        if (!(b >= 0 && b < lim)) hi = lo - 1;
+        return;
+      }
+      double e0 = (0 - b) / a, e1 = (lim - b) / a;
+      if (a < 0) std::swap(e0, e1);
+      lo = std::max(lo, e0);
+      hi = std::min(hi, e1);
+    };
+    clip(ax, bx, W);
+    clip(ay, by, H);
+    if (!(hi > lo - 2)) continue;
+    int a0 = std::clamp(ifloor(lo) - 1, i0, i1), a1 = std::clamp(ifloor(hi) + 2, a0, i1);
+    while (a0 < a1 && !inside(a0)) ++a0;
+    while (a1 > a0 && !inside(a1 - 1)) --a1;
     Rgba* drow = t.px + size_t(j) * size_t(t.w);
-    for (int i = i0; i < i1; ++i) {
-      double dx = centre(t, i, true) - x;
-      double sx = (dx * cs - dy * sn) / xs + orgx;
-      double sy = (dx * sn + dy * cs) / ys + orgy;
-      if (!(sx >= 0 && sx < src.w && sy >= 0 && sy < src.h)) continue;
-      Rgba s = src.px[size_t(int(sy)) * size_t(src.w) + size_t(int(sx))];
-      if (s.a == 0) continue;
-      put<M, Cut>(drow[i], s, p);
+    for (int i = a0; i < a1; ++i) {
+      double sx = ax * i + bx, sy = ay * i + by;
+      int ix = std::clamp(int(sx), 0, src.w - 1), iy = std::clamp(int(sy), 0, src.h - 1);
+      Rgba c = src.px[size_t(iy) * size_t(src.w) + size_t(ix)];
+      if (c.a == 0) continue;
+      put<M, Cut>(drow[i], c, p);
     }
   }
 }
@@ -465,22 +598,38 @@ Solid solid_of(Color c, int a8) {
   return Solid{div255(c.r * a), div255(c.g * a), div255(c.b * a), a};
 }
 
+// Every byte of a span times k / 255, rounded as div255 does; a plain byte loop of 16-bit
+// arithmetic that compilers turn into vector code.
+inline void scale_bytes(uint8_t* b, int count, uint32_t k) {
+  const uint16_t kk = uint16_t(k);
+  for (int i = 0; i < count; ++i) {
+    uint16_t t = uint16_t(b[i] * kk + 128);
+    b[i] = uint8_t((t + (t >> 8)) >> 8);
+  }
+}
+
 void fill_span(Rgba* d, int n, const Solid& c, bool cut) {
   if (n <= 0) return;
   const uint32_t k = 255 - c.a;
+  uint8_t* bytes = reinterpret_cast<uint8_t*>(d);
   if (cut) {
-    for (int i = 0; i < n; ++i)
-      d[i] = Rgba{uint8_t(div255(d[i].r * k)), uint8_t(div255(d[i].g * k)),
-                  uint8_t(div255(d[i].b * k)), uint8_t(div255(d[i].a * k))};
+    scale_bytes(bytes, n * 4, k);
     return;
   }
+  const Rgba col{uint8_t(c.r), uint8_t(c.g), uint8_t(c.b), uint8_t(c.a)};
   if (c.a == 255) {
-    std::fill(d, d + n, Rgba{uint8_t(c.r), uint8_t(c.g), uint8_t(c.b), 255});
+    std::fill(d, d + n, col);
     return;
   }
-  for (int i = 0; i < n; ++i)
-    d[i] = Rgba{uint8_t(c.r + div255(d[i].r * k)), uint8_t(c.g + div255(d[i].g * k)),
-                uint8_t(c.b + div255(d[i].b * k)), uint8_t(c.a + div255(d[i].a * k))};
+  // Darken, then add the premultiplied colour (no byte can carry: the sum is at most 255), in
+  // blocks that stay in the cache between the two passes.
+  const uint32_t src = word_of(col);
+  PixelWord* w = reinterpret_cast<PixelWord*>(d);
+  for (int b0 = 0; b0 < n; b0 += 256) {
+    int m = std::min(256, n - b0);
+    scale_bytes(bytes + size_t(b0) * 4, m * 4, k);
+    for (int i = b0; i < b0 + m; ++i) w[i] += src;
+  }
 }
 
 void fill_room_rect(const Tgt& t, double x0, double y0, double x1, double y1, const Solid& c,
@@ -787,7 +936,9 @@ void Canvas::line(double x1, double y1, double x2, double y2, Color c, double al
         double px = centre(t, i, true) - x1;
         double along = px * ux + py * uy;
         double across = px * uy - py * ux;  // half-open across, so width 1 is one pixel row
-        in = along >= 0 && along <= len && across >= -hw && across < hw;
+        // The ends are included; the tolerance keeps an end on a pixel centre from being lost
+        // to rounding (a diagonal's length is irrational).
+        in = along >= -1e-9 && along <= len + 1e-9 && across >= -hw && across < hw;
       }
       if (in && run0 < 0) run0 = i;
       if (!in && run0 >= 0) {

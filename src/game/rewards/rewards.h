@@ -4,18 +4,26 @@
 
 namespace game {
 
+// Placeholder until the customer refresh's rules come: the button just stands.
 class oRefreshCustomers : public eng::Entity {
   ENG_KIND(oRefreshCustomers, eng::Entity)
 };
 
+// Placeholder until the chest's rules come: the notification just stands.
 class oChest_notification : public eng::Entity {
   ENG_KIND(oChest_notification, eng::Entity)
 };
 
+// Placeholder until the daily spin's rules come: it goes after one frame, and its removal uses
+// up the day's spin as the real one's does.
 class oSpin : public eng::Entity {
   ENG_KIND(oSpin, eng::Entity)
+ public:
+  void on_step() override { destroy(); }
+  void on_destroy() override;
 };
 
+// Placeholder until the advert service's rules come: the loader just stands.
 class oAds_Load : public eng::Entity {
   ENG_KIND(oAds_Load, eng::Entity)
 };

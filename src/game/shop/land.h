@@ -4,6 +4,7 @@
 
 namespace game {
 
+// Placeholder until land buying's rules come: the land panel just stands.
 class oBuylandCont : public eng::Entity {
   ENG_KIND(oBuylandCont, eng::Entity)
 };

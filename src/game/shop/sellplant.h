@@ -4,6 +4,7 @@
 
 namespace game {
 
+// Placeholder until plant selling's rules come: the sell panel just stands.
 class oSellPlantCont : public eng::Entity {
   ENG_KIND(oSellPlantCont, eng::Entity)
 };

@@ -9,7 +9,7 @@ class oButton : public eng::Entity {
   ENG_KIND(oButton, eng::Entity)
 };
 
-// A sliding menu panel.
+// A sliding menu panel. Placeholder until the panels' rules come: they stand closed (`open` 0).
 class oMenuparent : public eng::Entity {
   ENG_KIND(oMenuparent, eng::Entity)
   void describe(eng::FieldVisitor& v) override;

@@ -4,6 +4,7 @@
 
 namespace game {
 
+// Placeholder until the options' rules come: the reset row just stands.
 class oReset : public eng::Entity {
   ENG_KIND(oReset, eng::Entity)
 };

@@ -451,6 +451,22 @@ class Desktop {
 int run(const Options& opt) {
   // Nearest filtering: the pixel art is enlarged in crisp squares.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  // Without a window system SDL would settle for a driver that shows nothing, and the game
+  // would play where nobody sees it. So unless a driver is asked for by name, only the window
+  // systems the environment points at are tried (which also spares the player their
+  // libraries' complaints about the ones that are not there).
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (!asked || !*asked) {
+    std::string drivers;
+    auto set = [](const char* name) {
+      const char* v = std::getenv(name);
+      return v && *v;
+    };
+    if (set("DISPLAY")) drivers = "x11";
+    if (set("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
+    if (drivers.empty()) return no_display("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  }
   SdlVideo video;
   if (!video.ok) return no_display(SDL_GetError());
   Screen screen;

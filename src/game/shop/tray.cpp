@@ -1,0 +1,323 @@
+#include "game/shop/tray.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/render/canvas.h"
+#include "game/core/gates.h"
+#include "game/core/util.h"
+#include "game/farm/basket.h"
+#include "game/farm/food.h"
+#include "game/farm/soil.h"
+#include "game/ui/tutorial.h"
+
+namespace game {
+
+namespace {
+
+// Drawing depths: the entries above the tray, its overlay above both; the basket button
+// (depth -700) covers entries scrolled left of the tray.
+constexpr double kTrayDepth = -600;
+constexpr double kStripDepth = -605;
+constexpr double kEntryDepth = -610;
+constexpr double kTopDepth = -620;
+constexpr double kButtonTrayDepth = -640;
+
+const oFoodtray* the_tray(const eng::World& w) { return w.first<oFoodtray>(); }
+
+// The entry's own picture: a strip with one frame per crop. The crop icon strip serves unless
+// the art gives the entries a strip of their own.
+eng::SpriteId entry_picture(const eng::World& w) {
+  const eng::SpriteId own = spr(w, "sBuyFood");
+  const eng::Picture* p = w.assets().picture(own);
+  if (p && p->frame_count() >= kCrops) return own;
+  return spr(w, "sBuyIcons");
+}
+
+}  // namespace
+
+double crop_cost(CropId c) {
+  if (!valid_crop(c)) return 0;
+  return 3.0 * c * std::ceil(c / 1.5);
+}
+
+double entry_cost(CropId c, double foodunlocked) {
+  if (c == 1) return foodunlocked > 2 ? 6 : 3;
+  if (c == 2) return foodunlocked == 2 ? 10 : 12;
+  return crop_cost(c);
+}
+
+// ---------------------------------------------------------------- the tray
+
+double oFoodtray::half_height() const {
+  const eng::Picture* p = picture();
+  return p ? p->h / 2.0 : 32;
+}
+
+void oFoodtray::place() {
+  const eng::ViewRect& v = world().view();
+  x = v.x + 60;
+  y = 16 + v.h - half_height() - gs().banner_h2;
+}
+
+void oFoodtray::on_create() {
+  auto& w = world();
+  sprite = spr(w, "sFoodtray");
+  image_speed = 0;
+  depth = kTrayDepth;
+  // Placed before the strip is made, so the entries start at their resting height.
+  place();
+  w.create<oTray_Top>(x, y);
+  w.create<oContFoodScroll>(x, y);
+}
+
+void oFoodtray::on_step() { place(); }
+
+void oTray_Top::on_create() {
+  sprite = spr(world(), "sTray_Top");
+  image_speed = 0;
+  depth = kTopDepth;
+}
+
+void oTray_Top::on_step() {
+  if (const oFoodtray* t = the_tray(world())) {
+    x = t->x;
+    y = t->y;
+  }
+}
+
+void oTrayTop::on_create() {
+  sprite = spr(world(), "sTray_Top");
+  image_speed = 0;
+  depth = kTopDepth;
+}
+
+void oTrayTop::on_end_step() {
+  if (const oFoodtray* t = the_tray(world())) {
+    x = t->x;
+    y = t->y;
+    image_index = t->image_index;
+  }
+}
+
+// ---------------------------------------------------------------- the strip
+
+double oContFoodScroll::left_stop(double tray_x) const {
+  return tray_x + ini_f_x - kEntries * kSpacing + world().view().w - 80;
+}
+
+void oContFoodScroll::on_create() {
+  auto& w = world();
+  depth = kStripDepth;
+  ini_f_x = 0;
+  f_x = 0;
+  for (int k = 0; k < kEntries; ++k) {
+    auto& e = w.create<oBuyFood>(x + 32 + kSpacing * k, y - 2);
+    e.setup(k + 1, k);
+  }
+}
+
+void oContFoodScroll::on_step() {
+  auto& w = world();
+  const oFoodtray* tray = the_tray(w);
+  const double tx = tray ? tray->x : x;
+  const eng::ViewRect& v = w.view();
+  const double mx = w.mouse_x(), my = w.mouse_y();
+  const bool zone = mx > v.x + 60 && my > v.y + v.h - 40 - gs().banner_h2;
+
+  if (zone && !gate_overlay(w) && !gate_tutorial(w)) {
+    if (w.mouse_pressed()) {
+      mx1 = mx;
+      scroll2 = 1;
+    }
+    if (w.mouse_down()) mx2 = mx;
+  } else if (w.mouse_pressed()) {
+    mx1 = mx2;
+    scroll2 = 0;
+  }
+
+  if (w.mouse_down() && scroll2 == 1) {
+    mx1 += scroll_spd;
+    scroll_spd = (mx2 - mx1) * 0.2;
+    mx2 = mx;
+  }
+
+  if (scroll_spd != 0) {
+    scroll_spd -= scroll_spd * 0.05;
+    x += scroll_spd;
+  }
+
+  if (std::floor(mx1) == std::floor(mx2) && !w.mouse_down()) scroll2 = 0;
+
+  if (x > tx + ini_f_x) {
+    x = tx + ini_f_x;
+    mx1 = mx2;
+    scroll_spd = 0;
+  }
+  const double lowest = left_stop(tx);
+  if (x < lowest) {
+    x = lowest;
+    mx1 = mx2;
+    scroll_spd = 0;
+  }
+}
+
+void oContFoodScroll::on_end_step() {
+  auto& w = world();
+  const oFoodtray* tray = the_tray(w);
+  const double tx = tray ? tray->x : x, ty = tray ? tray->y : y;
+  // At rest the strip rides with the tray (and so with the camera); while dragged the offset
+  // follows the strip.
+  if (scroll2 == 0)
+    x = tx + f_x;
+  else
+    f_x = x - tx;
+  for (auto& e : w.all<oBuyFood>()) {
+    e.x = x + e.f_x;
+    e.y = ty;
+  }
+}
+
+void oContFoodScroll::describe(eng::FieldVisitor& v) {
+  eng::Entity::describe(v);
+  v("scroll2", scroll2);
+  v("mx1", mx1);
+  v("mx2", mx2);
+  v("scroll_spd", scroll_spd);
+  v("ini_f_x", ini_f_x);
+  v("f_x", f_x);
+}
+
+// ---------------------------------------------------------------- an entry
+
+void oBuyFood::on_create() {
+  sprite = entry_picture(world());
+  image_speed = 0;
+  depth = kEntryDepth;
+  image_xscale = image_yscale = scale;
+}
+
+void oBuyFood::setup(CropId c, int k) {
+  crop = c;
+  image_index = crop_frame(c);
+  f_x = 32 + 32.0 * k;
+  cost = crop_cost(c);
+  overrides();
+  unlocked = c <= gs().foodunlocked ? 1 : 0;
+}
+
+void oBuyFood::overrides() {
+  if (crop == 1 || crop == 2) cost = entry_cost(CropId(crop), gs().foodunlocked);
+}
+
+void oBuyFood::on_step() {
+  overrides();
+  image_xscale = image_yscale = scale;
+}
+
+void oBuyFood::on_end_step() { unlocked = crop <= gs().foodunlocked ? 1 : 0; }
+
+void oBuyFood::on_timer(int n) {
+  if (n == 0) clickable = 0;
+}
+
+void oBuyFood::on_press() {
+  auto& w = world();
+  if (gate_unlock_page(w) || gate_pointer_on_hud(w) || gate_mode() || gate_overlay(w)) return;
+  if (const oTutorial* t = w.first<oTutorial>(); t && t->stage != 1) return;
+  if (unlocked != 1) return;
+  clickable = 1;
+  set_timer(0, 10);
+  xpress = x;
+}
+
+void oBuyFood::on_release() {
+  auto& w = world();
+  GameState& g = gs();
+  // A tap, not a scroll: the strip has not carried the entry away since the press.
+  if (!(std::abs(x - xpress) < 1)) return;
+  if (gate_unlock_page(w) || gate_pointer_on_hud(w) || gate_mode() || gate_overlay(w)) return;
+  if (w.at<oBasket_button>(w.mouse_x(), w.mouse_y())) return;
+
+  if (g.gold < cost) play_sound(w, "errorbuy");
+
+  const oFoodtray* tray = the_tray(w);
+  const double tx = tray ? tray->x : w.view().x + 60;
+  if (!(w.mouse_x() > tx && g.gold >= cost && clickable == 1)) return;
+
+  const eng::ViewRect& v = w.view();
+  const oSoilempty* plot = w.nearest<oSoilempty>(v.x + v.w / 2 - 16, v.y + v.h / 2 + 16);
+  if (!plot) {
+    play_sound(w, "errorbuy");
+    if (eng::SoundId s = w.assets().sound("errorbuy")) w.audio().set_volume(s, 0.7);
+    return;
+  }
+  w.tweens().cancel_field(&scale);
+  tween = eng::Entity::tween(scale, 1.8, 2.5, 6, eng::Ease::InOutQuad, eng::TweenMode::ThereAndBack);
+  oFood* p = create_plant(w, CropId(crop), plot->x, plot->y);
+  if (p && g.doubleplant == 1 && p->level == 0) p->upgrade = 1;
+  g.gold -= cost;
+}
+
+void oBuyFood::on_draw() {
+  auto& w = world();
+  auto& c = w.canvas();
+  const double f = image_index;
+  if (unlocked != 1) {
+    c.sprite_silhouette(spr(w, "sBuyIcons"), f, x, y, scale, scale, 0, eng::kBlack, 0.5);
+    return;
+  }
+  const double a = image_alpha;
+  c.sprite_silhouette(spr(w, "sBuyIcons2_shadow"), f, x, y + 15, scale, scale, 0, eng::kBlack, 0.35);
+  c.sprite_ext(sprite, f, x, y + 10.5, scale, scale, 0, eng::kWhite, a);
+  c.sprite_silhouette(sprite, f, x, y + 10.5, scale, scale, 0, eng::kBlack, 0.2);
+  c.sprite_ext(sprite, f, x, y + 9, scale, scale, 0, eng::kWhite, a);
+  if (gs().gold < cost) c.sprite_silhouette(sprite, f, x, y + 9, scale, scale, 0, eng::kBlack, a / 2);
+  const eng::Font& font = gs().fontgold;
+  if (font.valid()) {
+    eng::TextStyle st;
+    st.halign = eng::HAlign::Center;
+    st.valign = eng::VAlign::Middle;
+    st.xscale = st.yscale = 0.75;
+    c.text(font, x, ystart + 24 - gs().banner_h2, std::to_string(long(cost)), st);
+  }
+}
+
+void oBuyFood::describe(eng::FieldVisitor& v) {
+  eng::Entity::describe(v);
+  v("crop", crop);
+  v("f_x", f_x);
+  v("cost", cost);
+  v("unlocked", unlocked);
+  v("clickable", clickable);
+  v("xpress", xpress);
+  v("scale", scale);
+  v("tween", tween);
+}
+
+// ---------------------------------------------------------------- the button tray
+
+void oButtonsTray2::place() {
+  const eng::ViewRect& v = world().view();
+  x = v.x + v.w;
+  y = v.y + v.h - 40 - gs().banner_h2;
+}
+
+void oButtonsTray2::on_create() {
+  auto& w = world();
+  sprite = spr(w, "sButtonsTray2");
+  image_speed = 0;
+  depth = kButtonTrayDepth;
+  place();
+  // The menu buttons on it place themselves relative to it.
+  for (const char* name : {"oShop", "oStorage", "oOptions"})
+    if (const eng::KindInfo* k = eng::find_kind(name); k && k->make) w.create(*k, x, y);
+}
+
+void oButtonsTray2::on_step() {
+  auto& w = world();
+  place();
+  visible = !gate_tutorial(w) && gs().landbuying == kModeNormal;
+}
+
+}  // namespace game
