@@ -572,15 +572,19 @@ BENCHMARK(BM_ours)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_pixman)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_sdl2_software)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
-// Keeps the mean time of each run so the ratios can be printed at the end.
+// Keeps each benchmark's time (the median when it was repeated) for the ratios at the end.
 class Collect : public benchmark::ConsoleReporter {
  public:
-  std::map<std::string, double> times;  // name -> microseconds per frame
+  std::map<std::string, double> times;  // function/arg -> microseconds per frame
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration || r.aggregate_name == "mean")
-        times[r.benchmark_name()] = r.GetAdjustedRealTime();  // in the run's unit: microseconds
+    for (const Run& r : runs) {
+      std::string key = r.run_name.function_name + "/" + r.run_name.args;
+      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+        times[key] = r.GetAdjustedRealTime();  // in the run's unit: microseconds
+      else if (r.run_type == Run::RT_Iteration && !times.count(key))
+        times[key] = r.GetAdjustedRealTime();
+    }
   }
 };
 

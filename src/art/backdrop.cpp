@@ -2,8 +2,9 @@
 //
 // The backdrop layers are tiled over the whole view, their tiling grid at room y 0 (the sky at
 // 5), so a layer's row r shows at room y r. Only rows above the field (room y 16 to 128) are
-// ever seen; below their silhouettes the layers are filled flat so vertical tiling never shows
-// a gap. Each layer repeats at kBackdropWidth.
+// ever seen; below their silhouettes the layers are filled flat to the frame's bottom, so a
+// layer is solid wherever the field's edge may uncover it. Each layer repeats at
+// kBackdropWidth.
 #include <string>
 
 #include "art/landscape.h"
@@ -18,7 +19,13 @@ eng::Picture strip(const char* name, int w, int h, int frames) {
   p.name = name;
   p.w = w;
   p.h = h;
-  p.frames.assign(size_t(frames), Image(w, h));
+  p.frames.reserve(size_t(frames));
+  for (int i = 0; i < frames; ++i) p.frames.emplace_back(w, h);
+  // Scenery is never hit-tested: the frame is its box, which spares scanning every pixel.
+  p.bbox_left = 0;
+  p.bbox_top = 0;
+  p.bbox_right = w - 1;
+  p.bbox_bottom = h - 1;
   return p;
 }
 
@@ -53,12 +60,21 @@ void build_ground(eng::Assets& a) {
   const int s = 128;
   eng::Picture p = strip("sGround", s, s, 1);
   Image& g = p.frames[0];
+  // Faint mowing bands running across the field, a little uneven, then specks of light and
+  // shade; every term repeats at the tile's size so tiles join unseen. The waves are looked
+  // up from one period each.
+  std::vector<double> bend(size_t(s), 0.0), band_of(size_t(s), 0.0), diag1(size_t(s), 0.0), diag2(size_t(s), 0.0);
+  for (int i = 0; i < s; ++i) {
+    bend[size_t(i)] = std::lround(3 * wave(i, s, {{2, 1, 0.7}}));
+    band_of[size_t(i)] = wave(i, s, {{4, 1, 0.3}});
+    diag1[size_t(i)] = wave(i, s, {{1, 0.5, 0.4}});
+    diag2[size_t(i)] = wave(i, s, {{2, 0.5, 1.9}});
+  }
+  auto at = [s](const std::vector<double>& t, int i) { return t[size_t(((i % s) + s) % s)]; };
   for (int y = 0; y < s; ++y)
     for (int x = 0; x < s; ++x) {
-      // Faint mowing bands running across the field, a little uneven, then specks of light
-      // and shade; every term repeats at the tile's size so tiles join unseen.
-      double band = wave(y + 3 * wave(x, s, {{2, 1, 0.7}}), s, {{4, 1, 0.3}});
-      double patch = wave(x + y, s, {{1, 0.5, 0.4}}) * wave(x - y, s, {{2, 0.5, 1.9}});
+      double band = at(band_of, y + int(bend[size_t(x)]));
+      double patch = at(diag1, x + y) * at(diag2, x - y);
       Rgba c = band + patch > 0.55 + 0.9 * bayer4(x, y) ? kGroundLight2 : kGround;
       double n = noise_wrapped(x, y, s, 31, s);
       if (n < 0.035) c = kGroundDark;

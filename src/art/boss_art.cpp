@@ -10,7 +10,9 @@ namespace art::market {
 
 namespace {
 using namespace pal;
-int iround(double v) { return int(std::lround(v)); }
+int iround(double v) {
+  return int(std::lround(v));
+}
 
 // A staff, lance or stick held upright in the raised right hand.
 int stick(Rig& r, const Body& b, double up, double down, uint32_t c, int width = 2) {
@@ -74,7 +76,9 @@ Image chef_de_cuisine() {  // wheat
   torso(r, b, white, 1);
   {  // double-breasted buttons
     Rgba k = rgb(0x9a9aa8);
-    for (int i = 0; i < 4; ++i) r.detail(b.cl() - 4, b.torso_top + 5 + i * 3, k), r.detail(b.cl() + 3, b.torso_top + 5 + i * 3, k);
+    for (int i = 0; i < 4; ++i)
+      r.detail(b.cl() - 4, b.torso_top + 5 + i * 3, k),
+          r.detail(b.cl() + 3, b.torso_top + 5 + i * 3, k);
   }
   collar(r, b, straw);
   arms(r, b, white, skin2, true);
@@ -104,14 +108,23 @@ Image sheriff() {  // corn
     int m = r.mat(leather);
     double C = b.cx, hw = b.torso_hw;
     r.clip(Rig::kAnyMat);
-    r.poly({{C - hw - 1, double(b.torso_top)}, {C - 2, b.torso_top + 6.0}, {C - 2, b.torso_bot + 1.0}, {C - hw - 2, b.torso_bot + 1.0}}, m);
-    r.poly({{C + hw + 1, double(b.torso_top)}, {C + 2, b.torso_top + 6.0}, {C + 2, b.torso_bot + 1.0}, {C + hw + 2, b.torso_bot + 1.0}}, m);
+    r.poly({{C - hw - 1, double(b.torso_top)},
+            {C - 2, b.torso_top + 6.0},
+            {C - 2, b.torso_bot + 1.0},
+            {C - hw - 2, b.torso_bot + 1.0}},
+           m);
+    r.poly({{C + hw + 1, double(b.torso_top)},
+            {C + 2, b.torso_top + 6.0},
+            {C + 2, b.torso_bot + 1.0},
+            {C + hw + 2, b.torso_bot + 1.0}},
+           m);
     r.unclip();
     // The tin star.
     Rgba s = rgb(0xf8e070), sd = rgb(0xc8a040);
     int x = b.cl() - 7, y = b.torso_top + 6;
-    r.detail(x, y - 1, s), r.detail(x - 1, y, s), r.detail(x, y, s), r.detail(x + 1, y, s), r.detail(x, y + 1, sd),
-        r.detail(x - 1, y + 2, sd), r.detail(x + 1, y + 2, sd), r.detail(x - 2, y, s), r.detail(x + 2, y, s);
+    r.detail(x, y - 1, s), r.detail(x - 1, y, s), r.detail(x, y, s), r.detail(x + 1, y, s),
+        r.detail(x, y + 1, sd), r.detail(x - 1, y + 2, sd), r.detail(x + 1, y + 2, sd),
+        r.detail(x - 2, y, s), r.detail(x + 2, y, s);
   }
   belt(r, b, leather, gold);
   arms(r, b, yellow, skin3, true);
@@ -152,7 +165,8 @@ Image mayor() {  // potato
     int x = b.cl() + 4, y = iround(b.head_cy + 0.5);
     Rgba g = rgb(0xf6c840);
     for (int dx = -1; dx <= 2; ++dx) r.detail(x + dx, y - 1, g), r.detail(x + dx, y + 2, g);
-    r.detail(x - 1, y, g), r.detail(x - 1, y + 1, g), r.detail(x + 2, y, g), r.detail(x + 2, y + 1, g);
+    r.detail(x - 1, y, g), r.detail(x - 1, y + 1, g), r.detail(x + 2, y, g),
+        r.detail(x + 2, y + 1, g);
     for (int k = 0; k < 5; ++k) r.detail(x + 2, y + 3 + k, rgb(0xd8b040));
   }
   moustache(r, b, grey, true);
@@ -182,7 +196,8 @@ Image knight() {  // carrot
     auto [tx, ty] = top_of_stick(b, 14);
     stick(r, b, 14, 20, 0xa8783a);
     r.poly({{tx - 2.5, ty + 1}, {tx + 2.5, ty + 1}, {tx, ty - 8}}, r.mat(orange, 1));
-    r.poly({{tx - 2, ty + 1}, {tx + 2, ty + 1}, {tx + 3, ty + 4}, {tx - 3, ty + 4}}, r.mat(green, 1));
+    r.poly({{tx - 2, ty + 1}, {tx + 2, ty + 1}, {tx + 3, ty + 4}, {tx - 3, ty + 4}},
+           r.mat(green, 1));
   }
   grip(r, b, 0x8a94a8);
   head(r, b, skin1);
@@ -197,8 +212,9 @@ Image wizard() {  // eggplant
   {  // stars on the robe
     Rgba s = rgb(0xf8e080);
     for (auto [x, y] : {std::pair{18, 38}, {29, 44}, {16, 49}, {31, 51}, {23, 52}}) {
-      r.detail(x, y, s), r.detail(x - 1, y, rgb(0xf8e080, 140)), r.detail(x + 1, y, rgb(0xf8e080, 140)),
-          r.detail(x, y - 1, rgb(0xf8e080, 140)), r.detail(x, y + 1, rgb(0xf8e080, 140));
+      r.detail(x, y, s), r.detail(x - 1, y, rgb(0xf8e080, 140)),
+          r.detail(x + 1, y, rgb(0xf8e080, 140)), r.detail(x, y - 1, rgb(0xf8e080, 140)),
+          r.detail(x, y + 1, rgb(0xf8e080, 140));
     }
   }
   arms(r, b, purple, skin1, true);
@@ -207,8 +223,10 @@ Image wizard() {  // eggplant
     stick(r, b, 14, 24, 0x8a5a34);
     // An eggplant-purple orb glowing on top.
     r.ellipse(tx, ty - 3, 3.6, 3.6, r.mat(0x6a3a9a, 1));
-    r.rect(iround(tx) - 2, iround(ty - 8), iround(tx) + 1, iround(ty - 7), r.mat(0x5aa040, 1, true));
-    r.detail(iround(tx) - 2, iround(ty - 4), rgb(0xe8c8ff)), r.detail(iround(tx) - 1, iround(ty - 5), rgb(0xffffff));
+    r.rect(iround(tx) - 2, iround(ty - 8), iround(tx) + 1, iround(ty - 7),
+           r.mat(0x5aa040, 1, true));
+    r.detail(iround(tx) - 2, iround(ty - 4), rgb(0xe8c8ff)),
+        r.detail(iround(tx) - 1, iround(ty - 5), rgb(0xffffff));
   }
   grip(r, b, skin1);
   head(r, b, skin1);
@@ -234,7 +252,8 @@ Image witch() {  // pumpkin
   {  // a broom
     auto [hx, hy] = right_hand(b, true);
     stick(r, b, 10, 16, 0x8a5a34);
-    r.poly({{hx - 1, hy + 14}, {hx + 1, hy + 14}, {hx + 4, hy + 24}, {hx - 4, hy + 24}}, r.mat(straw, 1));
+    r.poly({{hx - 1, hy + 14}, {hx + 1, hy + 14}, {hx + 4, hy + 24}, {hx - 4, hy + 24}},
+           r.mat(straw, 1));
   }
   grip(r, b, 0xb8dca0);
   held_fruit(r, b, orange, 0x5a8a3a);
@@ -253,7 +272,11 @@ Image pirate() {  // cucumber
   {  // white shirt ruffle down the front of the green coat
     int m = r.mat(white);
     r.clip(Rig::kAnyMat);
-    r.poly({{b.cx - 3, double(b.torso_top)}, {b.cx + 3, double(b.torso_top)}, {b.cx + 1, b.torso_top + 10.0}, {b.cx - 1, b.torso_top + 10.0}}, m);
+    r.poly({{b.cx - 3, double(b.torso_top)},
+            {b.cx + 3, double(b.torso_top)},
+            {b.cx + 1, b.torso_top + 10.0},
+            {b.cx - 1, b.torso_top + 10.0}},
+           m);
     r.unclip();
   }
   buttons(r, b, gold, 4);
@@ -285,12 +308,14 @@ Image viking() {  // beetroot
   {  // an axe
     auto [tx, ty] = top_of_stick(b, 10);
     stick(r, b, 10, 14, 0x8a5a34);
-    r.poly({{tx + 1, ty - 1}, {tx + 6, ty - 4}, {tx + 6, ty + 5}, {tx + 1, ty + 3}}, r.mat(steel, 1));
+    r.poly({{tx + 1, ty - 1}, {tx + 6, ty - 4}, {tx + 6, ty + 5}, {tx + 1, ty + 3}},
+           r.mat(steel, 1));
   }
   grip(r, b, skin1);
   // A beetroot on the belt.
   r.ellipse(b.cx - 7, b.torso_bot - 1, 2.5, 2.5, r.mat(0x9a1a4a, 1));
-  r.px(b.cl() - 8, b.torso_bot - 4, r.mat(0x5aa040, 1, true)), r.px(b.cl() - 7, b.torso_bot - 5, r.mat(0x5aa040, 1, true));
+  r.px(b.cl() - 8, b.torso_bot - 4, r.mat(0x5aa040, 1, true)),
+      r.px(b.cl() - 7, b.torso_bot - 5, r.mat(0x5aa040, 1, true));
   head(r, b, skin1);
   beard(r, b, ginger);
   {  // braids on the beard
@@ -319,8 +344,11 @@ Image fire_chief() {  // chilli
   arms(r, b, 0xd8b060, skin3, true);
   {  // a chilli-red hose nozzle with a flame of a chilli
     auto [hx, hy] = right_hand(b, true);
-    r.poly({{hx - 1, hy + 1}, {hx + 2, hy + 1}, {hx + 3, hy - 8}, {hx + 1, hy - 13}, {hx - 1, hy - 6}}, r.mat(0xe83020, 1));
-    r.rect(iround(hx) - 1, iround(hy - 1), iround(hx) + 1, iround(hy + 1), r.mat(0x4a9a3a, 1, true));
+    r.poly(
+        {{hx - 1, hy + 1}, {hx + 2, hy + 1}, {hx + 3, hy - 8}, {hx + 1, hy - 13}, {hx - 1, hy - 6}},
+        r.mat(0xe83020, 1));
+    r.rect(iround(hx) - 1, iround(hy - 1), iround(hx) + 1, iround(hy + 1),
+           r.mat(0x4a9a3a, 1, true));
   }
   grip(r, b, skin3);
   head(r, b, skin3);
@@ -365,24 +393,46 @@ Image vampire() {  // garlic
   {  // white shirt front and a red gem
     int m = r.mat(white);
     r.clip(Rig::kAnyMat);
-    r.poly({{b.cx - 3, double(b.torso_top)}, {b.cx + 3, double(b.torso_top)}, {b.cx + 1.5, b.torso_top + 9.0}, {b.cx - 1.5, b.torso_top + 9.0}}, m);
+    r.poly({{b.cx - 3, double(b.torso_top)},
+            {b.cx + 3, double(b.torso_top)},
+            {b.cx + 1.5, b.torso_top + 9.0},
+            {b.cx - 1.5, b.torso_top + 9.0}},
+           m);
     r.unclip();
-    r.detail(b.cl() - 1, b.torso_top + 2, rgb(0xe02a3a)), r.detail(b.cl(), b.torso_top + 2, rgb(0xe02a3a));
+    r.detail(b.cl() - 1, b.torso_top + 2, rgb(0xe02a3a)),
+        r.detail(b.cl(), b.torso_top + 2, rgb(0xe02a3a));
   }
   {  // the high collar of the cape
     int m = r.mat(black, 1);
-    r.poly({{b.cx - 5, b.torso_top + 2.0}, {b.cx - 15, b.torso_top - 11.0}, {b.cx - 11, b.torso_top - 11.0}, {b.cx - 12, b.torso_top + 3.0}}, m);
-    r.poly({{b.cx + 5, b.torso_top + 2.0}, {b.cx + 15, b.torso_top - 11.0}, {b.cx + 11, b.torso_top - 11.0}, {b.cx + 12, b.torso_top + 3.0}}, m);
+    r.poly({{b.cx - 5, b.torso_top + 2.0},
+            {b.cx - 15, b.torso_top - 11.0},
+            {b.cx - 11, b.torso_top - 11.0},
+            {b.cx - 12, b.torso_top + 3.0}},
+           m);
+    r.poly({{b.cx + 5, b.torso_top + 2.0},
+            {b.cx + 15, b.torso_top - 11.0},
+            {b.cx + 11, b.torso_top - 11.0},
+            {b.cx + 12, b.torso_top + 3.0}},
+           m);
     int lm = r.mat(0xb82a3a, 1);
-    r.poly({{b.cx - 7, b.torso_top + 1.0}, {b.cx - 13.5, b.torso_top - 9.0}, {b.cx - 12, b.torso_top - 9.0}, {b.cx - 10.5, b.torso_top + 1.0}}, lm);
-    r.poly({{b.cx + 7, b.torso_top + 1.0}, {b.cx + 13.5, b.torso_top - 9.0}, {b.cx + 12, b.torso_top - 9.0}, {b.cx + 10.5, b.torso_top + 1.0}}, lm);
+    r.poly({{b.cx - 7, b.torso_top + 1.0},
+            {b.cx - 13.5, b.torso_top - 9.0},
+            {b.cx - 12, b.torso_top - 9.0},
+            {b.cx - 10.5, b.torso_top + 1.0}},
+           lm);
+    r.poly({{b.cx + 7, b.torso_top + 1.0},
+            {b.cx + 13.5, b.torso_top - 9.0},
+            {b.cx + 12, b.torso_top - 9.0},
+            {b.cx + 10.5, b.torso_top + 1.0}},
+           lm);
   }
   arms(r, b, 0x3a2a3a, 0xe8e4f0, true);
   {  // a bulb of garlic held at arm's length
     auto [hx, hy] = right_hand(b, true);
     r.ellipse(hx, hy - 4, 3.4, 3.2, r.mat(0xf4f0e0, 1));
     r.poly({{hx - 1, hy - 6}, {hx + 1, hy - 6}, {hx, hy - 9}}, r.mat(0xe8e0c8, 1));
-    r.detail(iround(hx) - 1, iround(hy - 4), rgb(0xc8c0b0)), r.detail(iround(hx) + 1, iround(hy - 4), rgb(0xc8c0b0));
+    r.detail(iround(hx) - 1, iround(hy - 4), rgb(0xc8c0b0)),
+        r.detail(iround(hx) + 1, iround(hy - 4), rgb(0xc8c0b0));
   }
   grip(r, b, 0xe8e4f0);
   head(r, b, 0xe8e4f0);
@@ -437,7 +487,8 @@ Image painter() {  // capsicum
   {  // sailor stripes
     int m = r.at(b.cl(), b.torso_top + 3);
     r.clip(m);
-    for (int y = b.torso_top + 2; y <= b.torso_bot; y += 3) r.rect(0, y, b.w, y, r.mat(0x3a4a8a, 1, true));
+    for (int y = b.torso_top + 2; y <= b.torso_bot; y += 3)
+      r.rect(0, y, b.w, y, r.mat(0x3a4a8a, 1, true));
     r.unclip();
   }
   collar(r, b, 0xe83a2a);
@@ -448,8 +499,10 @@ Image painter() {  // capsicum
     r.rect(iround(hx), iround(hy - 11), iround(hx) + 1, iround(hy - 9), r.mat(0xe83a2a, 1, true));
     double px0 = b.cx - b.torso_hw - 3, py0 = b.torso_bot - 5;
     r.ellipse(px0, py0, 5, 3.6, r.mat(0xe0b878, 1));
-    r.detail(iround(px0) - 3, iround(py0) - 1, rgb(0xe83a2a)), r.detail(iround(px0) - 1, iround(py0) - 2, rgb(0xf8c83a)),
-        r.detail(iround(px0) + 1, iround(py0) - 2, rgb(0x4aa83a)), r.detail(iround(px0) + 2, iround(py0), rgb(0xf08a2a));
+    r.detail(iround(px0) - 3, iround(py0) - 1, rgb(0xe83a2a)),
+        r.detail(iround(px0) - 1, iround(py0) - 2, rgb(0xf8c83a)),
+        r.detail(iround(px0) + 1, iround(py0) - 2, rgb(0x4aa83a)),
+        r.detail(iround(px0) + 2, iround(py0), rgb(0xf08a2a));
   }
   grip(r, b, skin1);
   head(r, b, skin1);
@@ -481,8 +534,10 @@ Image explorer() {  // kiwi
     auto [hx, hy] = right_hand(b, true);
     r.ellipse(hx, hy - 5, 3.6, 3.6, r.mat(0x8a6a3a, 1));
     r.ellipse(hx, hy - 5, 2.8, 2.8, r.mat(0x8ac83a, 0, true));
-    r.detail(iround(hx) - 1, iround(hy - 6), rgb(0xf0f8d0)), r.detail(iround(hx), iround(hy - 6), rgb(0xf0f8d0));
-    r.detail(iround(hx) - 2, iround(hy - 5), kInk), r.detail(iround(hx) + 1, iround(hy - 4), kInk), r.detail(iround(hx), iround(hy - 8), kInk);
+    r.detail(iround(hx) - 1, iround(hy - 6), rgb(0xf0f8d0)),
+        r.detail(iround(hx), iround(hy - 6), rgb(0xf0f8d0));
+    r.detail(iround(hx) - 2, iround(hy - 5), kInk), r.detail(iround(hx) + 1, iround(hy - 4), kInk),
+        r.detail(iround(hx), iround(hy - 8), kInk);
   }
   grip(r, b, skin3);
   head(r, b, skin3);
@@ -506,8 +561,10 @@ Image sea_captain() {  // lemon
   arms(r, b, navy, skin1, true);
   {  // a spyglass
     auto [hx, hy] = right_hand(b, true);
-    r.poly({{hx - 1, hy + 2}, {hx + 1.5, hy + 2}, {hx + 3, hy - 12}, {hx - 0.5, hy - 12}}, r.mat(0xc8a040, 1));
-    r.rect(iround(hx) - 1, iround(hy - 12), iround(hx) + 3, iround(hy - 11), r.mat(0x8a6a3a, 1, true));
+    r.poly({{hx - 1, hy + 2}, {hx + 1.5, hy + 2}, {hx + 3, hy - 12}, {hx - 0.5, hy - 12}},
+           r.mat(0xc8a040, 1));
+    r.rect(iround(hx) - 1, iround(hy - 12), iround(hx) + 3, iround(hy - 11),
+           r.mat(0x8a6a3a, 1, true));
   }
   grip(r, b, skin1);
   held_fruit(r, b, 0xf8e040, 0x5aa040);
@@ -527,7 +584,8 @@ Image samurai() {  // watermelon
   {  // lacquered plates with red cords
     int m = r.at(b.cl(), b.torso_top + 3);
     r.clip(m);
-    for (int y = b.torso_top + 6; y <= b.torso_bot; y += 4) r.rect(0, y, b.w, y, r.mat(0xd8384a, 1, true));
+    for (int y = b.torso_top + 6; y <= b.torso_bot; y += 4)
+      r.rect(0, y, b.w, y, r.mat(0xd8384a, 1, true));
     r.unclip();
     // shoulder guards
     int g = r.mat(0x3a9a4a, 1);
@@ -589,9 +647,11 @@ Image astronaut() {  // sugarcane
   {  // control panel and mission patch
     int m = r.mat(0x4a5a7a, 1);
     r.rect(b.cl() - 4, b.torso_top + 5, b.cl() + 3, b.torso_top + 10, m);
-    r.detail(b.cl() - 3, b.torso_top + 6, rgb(0xf05050)), r.detail(b.cl() - 1, b.torso_top + 6, rgb(0x60e070)),
+    r.detail(b.cl() - 3, b.torso_top + 6, rgb(0xf05050)),
+        r.detail(b.cl() - 1, b.torso_top + 6, rgb(0x60e070)),
         r.detail(b.cl() + 1, b.torso_top + 6, rgb(0xf8d048));
-    r.detail(b.cl() - 3, b.torso_top + 8, rgb(0x9ad8f8)), r.detail(b.cl() - 2, b.torso_top + 8, rgb(0x9ad8f8));
+    r.detail(b.cl() - 3, b.torso_top + 8, rgb(0x9ad8f8)),
+        r.detail(b.cl() - 2, b.torso_top + 8, rgb(0x9ad8f8));
     belt(r, b, orange, steel);
   }
   arms(r, b, 0xf0f0f4, 0xd8d8e0, true);
@@ -599,7 +659,8 @@ Image astronaut() {  // sugarcane
     auto [tx, ty] = top_of_stick(b, 14);
     stick(r, b, 14, 4, steel, 1);
     r.rect(iround(tx) + 1, iround(ty), iround(tx) + 8, iround(ty + 5), r.mat(0x6ac04a, 1));
-    r.rect(iround(tx) + 1, iround(ty + 2), iround(tx) + 8, iround(ty + 3), r.mat(0xf8e070, 1, true));
+    r.rect(iround(tx) + 1, iround(ty + 2), iround(tx) + 8, iround(ty + 3),
+           r.mat(0xf8e070, 1, true));
   }
   grip(r, b, 0xd8d8e0);
   space_helmet_back(r, b, 0xa8d8f0);
@@ -618,8 +679,11 @@ Image emperor() {  // grapes
   {  // a purple toga slung over one shoulder
     int m = r.mat(purple, 2);
     r.clip(Rig::kAnyMat);
-    r.poly({{b.cx - b.torso_hw - 1, double(b.torso_top)}, {b.cx - 3, double(b.torso_top)}, {b.cx + b.torso_hw + 2, b.torso_bot - 4.0},
-            {b.cx + b.torso_hw + 2, b.torso_bot + 1.0}, {b.cx + 2, b.torso_bot + 1.0}},
+    r.poly({{b.cx - b.torso_hw - 1, double(b.torso_top)},
+            {b.cx - 3, double(b.torso_top)},
+            {b.cx + b.torso_hw + 2, b.torso_bot - 4.0},
+            {b.cx + b.torso_hw + 2, b.torso_bot + 1.0},
+            {b.cx + 2, b.torso_bot + 1.0}},
            m);
     r.unclip();
     r.clip(m);
@@ -630,7 +694,9 @@ Image emperor() {  // grapes
   {  // a bunch of grapes held high
     auto [hx, hy] = right_hand(b, true);
     int m = r.mat(0x7a3a9a, 1);
-    for (auto [dx, dy] : {std::pair{-2.0, -6.0}, {2.0, -6.0}, {0.0, -6.5}, {-1.0, -3.5}, {1.5, -3.5}, {0.0, -1.0}}) r.ellipse(hx + dx, hy + dy - 4, 1.8, 1.8, m);
+    for (auto [dx, dy] :
+         {std::pair{-2.0, -6.0}, {2.0, -6.0}, {0.0, -6.5}, {-1.0, -3.5}, {1.5, -3.5}, {0.0, -1.0}})
+      r.ellipse(hx + dx, hy + dy - 4, 1.8, 1.8, m);
     r.rect(iround(hx), iround(hy - 14), iround(hx), iround(hy - 12), r.mat(0x5a8a3a, 1, true));
   }
   grip(r, b, skin2);
@@ -655,7 +721,9 @@ Image jester_boss() {  // cherries
     int dm = r.mat(0xf0c040, 1, true);
     r.clip(m);
     for (int y = b.torso_top + 3; y < b.torso_bot; y += 6)
-      for (int x = b.cl() - 8; x < b.cl() + 9; x += 6) r.poly({{x - 2.0, y + 0.0}, {x + 0.0, y - 2.5}, {x + 2.0, y + 0.0}, {x + 0.0, y + 2.5}}, dm);
+      for (int x = b.cl() - 8; x < b.cl() + 9; x += 6)
+        r.poly({{x - 2.0, y + 0.0}, {x + 0.0, y - 2.5}, {x + 2.0, y + 0.0}, {x + 0.0, y + 2.5}},
+               dm);
     r.unclip();
   }
   {  // a ruff collar with bells
@@ -674,7 +742,8 @@ Image jester_boss() {  // cherries
   grip(r, b, skin1);
   head(r, b, skin1);
   face(r, b, skin1, Eyes::Happy, Mouth::Grin);
-  r.detail(b.cl() - 1, iround(b.head_cy + 3.5), rgb(0xe02030)), r.detail(b.cl(), iround(b.head_cy + 3.5), rgb(0xe02030));
+  r.detail(b.cl() - 1, iround(b.head_cy + 3.5), rgb(0xe02030)),
+      r.detail(b.cl(), iround(b.head_cy + 3.5), rgb(0xe02030));
   jester(r, b, 0xd8303a, 0xf0c040, gold);
   return r.render();
 }
@@ -701,7 +770,11 @@ Image pharaoh() {  // banana
   grip(r, b, skin3);
   {  // a banana tucked in the belt
     int m = r.mat(0xf8dc48, 1);
-    r.poly({{b.cx - 9, b.torso_bot - 7.0}, {b.cx - 7, b.torso_bot - 8.0}, {b.cx - 4, b.torso_bot - 1.0}, {b.cx - 7, b.torso_bot - 2.0}}, m);
+    r.poly({{b.cx - 9, b.torso_bot - 7.0},
+            {b.cx - 7, b.torso_bot - 8.0},
+            {b.cx - 4, b.torso_bot - 1.0},
+            {b.cx - 7, b.torso_bot - 2.0}},
+           m);
   }
   head(r, b, skin3, false);
   face(r, b, skin3, Eyes::Dots, Mouth::Flat, false);
@@ -730,15 +803,27 @@ Image princess() {  // strawberry
         if (r.at(xx, y) != 0) r.detail(xx, y, s);
       }
     int m = r.mat(0x5ab040, 1);
-    for (int i = -2; i <= 2; ++i) r.poly({{b.cx + i * 3.5 - 2, b.torso_top + 0.0}, {b.cx + i * 3.5 + 2, b.torso_top + 0.0}, {b.cx + i * 3.5, b.torso_top + 4.0}}, m);
+    for (int i = -2; i <= 2; ++i)
+      r.poly({{b.cx + i * 3.5 - 2, b.torso_top + 0.0},
+              {b.cx + i * 3.5 + 2, b.torso_top + 0.0},
+              {b.cx + i * 3.5, b.torso_top + 4.0}},
+             m);
   }
   arms(r, b, 0xf06a8a, skin1, true);
   {  // a star wand
     auto [tx, ty] = top_of_stick(b, 8);
     stick(r, b, 8, 2, white, 1);
     int m = r.mat(0xf8e060, 1);
-    r.poly({{tx, ty - 5}, {tx + 1.3, ty - 1.5}, {tx + 4.5, ty - 1.2}, {tx + 2, ty + 1}, {tx + 3, ty + 4.5}, {tx, ty + 2.5},
-            {tx - 3, ty + 4.5}, {tx - 2, ty + 1}, {tx - 4.5, ty - 1.2}, {tx - 1.3, ty - 1.5}},
+    r.poly({{tx, ty - 5},
+            {tx + 1.3, ty - 1.5},
+            {tx + 4.5, ty - 1.2},
+            {tx + 2, ty + 1},
+            {tx + 3, ty + 4.5},
+            {tx, ty + 2.5},
+            {tx - 3, ty + 4.5},
+            {tx - 2, ty + 1},
+            {tx - 4.5, ty - 1.2},
+            {tx - 1.3, ty - 1.5}},
            m);
   }
   grip(r, b, skin1);
@@ -754,8 +839,10 @@ Image robot_boss() {  // pineapple
   Rig r(b.w, b.h);
   int gm = r.mat(0xe8b840, 2), dm = r.mat(0x8a7a5a, 1), sm = r.mat(0x24283a, 1, true);
   int cl = b.cl();
-  r.rect(cl - 7, b.torso_bot, cl - 4, b.foot_y - 3, dm), r.rect(cl + 3, b.torso_bot, cl + 6, b.foot_y - 3, dm);
-  r.rect(cl - 9, b.foot_y - 2, cl - 3, b.foot_y, gm), r.rect(cl + 2, b.foot_y - 2, cl + 8, b.foot_y, gm);
+  r.rect(cl - 7, b.torso_bot, cl - 4, b.foot_y - 3, dm),
+      r.rect(cl + 3, b.torso_bot, cl + 6, b.foot_y - 3, dm);
+  r.rect(cl - 9, b.foot_y - 2, cl - 3, b.foot_y, gm),
+      r.rect(cl + 2, b.foot_y - 2, cl + 8, b.foot_y, gm);
   r.ellipse(b.cx, b.torso_top + 9, 11, 10, gm);
   {  // a diamond-plated chest, like a pineapple's skin
     r.clip(gm);
@@ -767,11 +854,17 @@ Image robot_boss() {  // pineapple
     r.unclip();
     r.ellipse(b.cx, b.torso_top + 9, 3, 3, r.mat(0x7af0ff, 1));
   }
-  r.rect(cl - 16, b.torso_top + 2, cl - 12, b.torso_top + 14, dm), r.rect(cl + 11, b.torso_top + 2, cl + 15, b.torso_top + 14, dm);
-  r.ellipse(b.cx - 14.5, b.torso_top + 16, 3.4, 3, gm), r.ellipse(b.cx + 14.5, b.torso_top + 16, 3.4, 3, gm);
+  r.rect(cl - 16, b.torso_top + 2, cl - 12, b.torso_top + 14, dm),
+      r.rect(cl + 11, b.torso_top + 2, cl + 15, b.torso_top + 14, dm);
+  r.ellipse(b.cx - 14.5, b.torso_top + 16, 3.4, 3, gm),
+      r.ellipse(b.cx + 14.5, b.torso_top + 16, 3.4, 3, gm);
   // Head with a crown of green leaves on top.
   int lm = r.mat(0x5ab040, 1);
-  for (int i = -2; i <= 2; ++i) r.poly({{b.cx + i * 2.5 - 2, 11.0}, {b.cx + i * 2.5 + 2, 11.0}, {b.cx + i * 3.6, 1.0 + std::abs(i) * 2}}, lm);
+  for (int i = -2; i <= 2; ++i)
+    r.poly({{b.cx + i * 2.5 - 2, 11.0},
+            {b.cx + i * 2.5 + 2, 11.0},
+            {b.cx + i * 3.6, 1.0 + std::abs(i) * 2}},
+           lm);
   r.rect(cl - 2, b.torso_top - 3, cl + 1, b.torso_top, dm);
   r.rect(cl - 9, 10, cl + 8, 26, gm);
   r.ellipse(b.cx, 10.5, 9, 2.5, gm);
@@ -823,7 +916,8 @@ Image ninja() {  // peach
     auto [hx, hy] = right_hand(b, true);
     r.line(iround(hx), iround(hy), iround(hx + 2), iround(hy - 12), r.mat(0x6a4030, 1, true));
     int pm = r.mat(0xf8a8b8, 1);
-    for (auto [dx, dy] : {std::pair{2.0, -12.0}, {-1.0, -8.0}, {3.0, -6.0}}) r.ellipse(hx + dx, hy + dy, 1.8, 1.8, pm);
+    for (auto [dx, dy] : {std::pair{2.0, -12.0}, {-1.0, -8.0}, {3.0, -6.0}})
+      r.ellipse(hx + dx, hy + dy, 1.8, 1.8, pm);
   }
   grip(r, b, 0x3a3050);
   held_fruit(r, b, 0xf8a078, 0x5aa040);
@@ -831,7 +925,8 @@ Image ninja() {  // peach
   ninja_hood(r, b, 0x3a3050, skin2);
   {  // eyes in the slit, stern brows
     int ey = iround(b.head_cy + 0.5);
-    for (int x : {b.cl() - 6, b.cl() - 5, b.cl() + 4, b.cl() + 5}) r.detail(x, ey, kInk), r.detail(x, ey + 1, kInk);
+    for (int x : {b.cl() - 6, b.cl() - 5, b.cl() + 4, b.cl() + 5})
+      r.detail(x, ey, kInk), r.detail(x, ey + 1, kInk);
     r.detail(b.cl() - 5, ey, rgb(0xffffff)), r.detail(b.cl() + 5, ey, rgb(0xffffff));
   }
   return r.render();
@@ -841,9 +936,11 @@ Image ninja() {  // peach
 
 std::vector<Image> boss_frames() {
   std::vector<Image> out;
-  for (auto f : {king, chef_de_cuisine, sheriff, mayor, knight, wizard, witch, pirate, viking, fire_chief, detective,
-                 vampire, professor, painter, explorer, sea_captain, samurai, archer, astronaut, emperor, jester_boss,
-                 pharaoh, princess, robot_boss, queen, ninja})
+  for (auto f :
+       {king,     chef_de_cuisine, sheriff,    mayor,     knight,    wizard,    witch,
+        pirate,   viking,          fire_chief, detective, vampire,   professor, painter,
+        explorer, sea_captain,     samurai,    archer,    astronaut, emperor,   jester_boss,
+        pharaoh,  princess,        robot_boss, queen,     ninja})
     out.push_back(f());
   return out;
 }

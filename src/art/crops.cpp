@@ -93,12 +93,10 @@ void foliage(Frame& p, Image& l, double cx, double cy, double rx, double ry, int
 
 // Fruits spread over the lower part of a mass, each with its own outline.
 void hang_fruits(Frame& p, double cx, double cy, double rx, double ry, int n, double size, const FruitFn& fruit) {
-  for (int k = 0; k < n; ++k) {
-    double a = kPi * (0.08 + 0.84 * (k + 0.5) / n) + (p.rnd(k, 3) - 0.5) * 0.35;
-    double r = 0.45 + 0.4 * p.rnd(k, 5);
-    if (k % 3 == 2) a = -a * 0.5;  // a few up on the sides
+  // evenly over the mass, leaning to its lower half where fruit hangs
+  for (auto [x, y] : spread(n, cx, cy + ry * 0.2, rx * 0.72, ry * 0.62, 0.9 + p.crop)) {
     Image fr(kW, kH);
-    fruit(fr, cx + std::cos(a) * rx * r * 1.1, cy + std::sin(a) * ry * r, size, p.ripe());
+    fruit(fr, x, y, size, p.ripe());
     sel_outline(fr);
     overlay(p.im, fr, 0, 0);
   }
@@ -623,8 +621,8 @@ void pineapple(Frame& p) {
   for (int i : order) {
     Image l(kW, kH);
     double off = (i - (n - 1) / 2.0) / ((n - 1) / 2.0);
-    double a = kUp + off * 1.15, L = (4 + 13 * p.s) * (1 - 0.3 * std::fabs(off)) * (0.85 + 0.15 * p.rnd(i));
-    sweep_leaf(l, 16 + off * 1.5, p.by - 1, a, L, 1.4 + 0.7 * p.s, off * 0.35, pal::leaf_blue, false);
+    double a = kUp + off * 0.95, L = (4 + 14 * p.s) * (1 - 0.25 * std::fabs(off)) * (0.85 + 0.15 * p.rnd(i));
+    sweep_leaf(l, 16 + off * 2.5, p.by - 0.5, a, L, 1.3 + 0.8 * p.s, off * 0.55, i % 2 ? pal::leaf_blue : pal::leaf_dark, false);
     outline_onto(p.im, l, 0.6);
   }
   if (p.f >= 4) {

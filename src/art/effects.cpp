@@ -19,7 +19,8 @@ eng::Picture strip(const char* name, int w, int h, int frames, int xo, int yo) {
   p.h = h;
   p.xorig = xo;
   p.yorig = yo;
-  p.frames.assign(size_t(frames), Image(w, h));
+  p.frames.reserve(size_t(frames));
+  for (int i = 0; i < frames; ++i) p.frames.emplace_back(w, h);
   return p;
 }
 
@@ -119,10 +120,11 @@ void build_merge_particle(eng::Assets& a) {
     if (i == 0) fill_circle(im, c, c, 9, white);
     // An expanding ring that thins out.
     double r = 7 + 22 * t, th = 4.0 * (1 - t) + 0.8;
+    const double in = std::max(0.0, r - th / 2), out = r + th / 2, mid = r - th / 6;
     for (int y = 0; y < s; ++y)
       for (int x = 0; x < s; ++x) {
-        double d = std::hypot(x + 0.5 - c, y + 0.5 - c);
-        if (std::fabs(d - r) < th / 2) put(im, x, y, d - r < -th / 6 ? gold : white);
+        double d2 = (x + 0.5 - c) * (x + 0.5 - c) + (y + 0.5 - c) * (y + 0.5 - c);
+        if (d2 > in * in && d2 < out * out) put(im, x, y, d2 < mid * mid ? gold : white);
       }
     // Rays flying outward, and a few star sparks between them.
     for (int k = 0; k < 8; ++k) {

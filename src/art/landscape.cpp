@@ -24,32 +24,64 @@ void ball_wrapped(Image& im, double cx, double cy, double rx, double ry, const s
 
 double hash01(int i, uint32_t seed) { return noise(i, 7, seed); }
 
+// A grass blade: a triangle from a base `2 * half` wide at row `base` up to its tip, drawn
+// span by span straight into the layer (thousands of these make a meadow), wrapping at the
+// layer's edges.
+void blade(Image& im, double x, double base, double hgt, double lean, double half, Rgba c) {
+  int y0 = int(std::ceil(base - hgt - 0.5)), y1 = int(std::floor(base - 0.5));
+  for (int y = std::max(y0, 0); y <= std::min(y1, im.h - 1); ++y) {
+    double t = (base - (y + 0.5)) / hgt;  // 0 at the base, 1 at the tip
+    double cx = x + lean * t, hw = half * (1 - t);
+    int xa = int(std::ceil(cx - hw - 0.5)), xb = int(std::floor(cx + hw - 0.5));
+    Rgba* row = &im.px[size_t(y) * size_t(im.w)];
+    for (int xi = xa; xi <= xb; ++xi) row[wrap(xi, im.w)] = c;
+  }
+}
+
 }  // namespace
 
 void outline_wrapped(Image& im, Rgba c, int y0, int y1) {
   y0 = std::max(y0, 0);
   y1 = std::min(y1, im.h - 1);
   if (y1 < y0 || im.w <= 0) return;
-  int r0 = std::max(y0 - 1, 0), r1 = std::min(y1 + 1, im.h - 1);
-  int rows = r1 - r0 + 1;
-  std::vector<uint8_t> mask(size_t(rows) * size_t(im.w));
-  for (int y = r0; y <= r1; ++y)
-    for (int x = 0; x < im.w; ++x) mask[size_t(y - r0) * size_t(im.w) + size_t(x)] = im.at(x, y).a > 0;
-  auto m = [&](int x, int y) {
-    if (y < r0 || y > r1) return false;
-    return mask[size_t(y - r0) * size_t(im.w) + size_t(wrap(x, im.w))] != 0;
-  };
-  for (int y = y0; y <= y1; ++y)
-    for (int x = 0; x < im.w; ++x)
-      if (!m(x, y) && (m(x - 1, y) || m(x + 1, y) || m(x, y - 1) || m(x, y + 1))) im.at(x, y) = c;
+  // An opacity mask of the rows y0 - 1 .. y1 + 1 with one wrapped column either side, so the
+  // neighbour tests need no bounds or wrap arithmetic.
+  const int w = im.w, mw = w + 2, r0 = y0 - 1, rows = y1 - y0 + 3;
+  std::vector<uint8_t> mask(size_t(mw) * size_t(rows), 0);
+  for (int j = 0; j < rows; ++j) {
+    int y = r0 + j;
+    if (y < 0 || y >= im.h) continue;
+    const Rgba* row = &im.px[size_t(y) * size_t(w)];
+    uint8_t* m = &mask[size_t(j) * size_t(mw)];
+    for (int x = 0; x < w; ++x) m[x + 1] = row[x].a > 0;
+    m[0] = m[w];
+    m[w + 1] = m[1];
+  }
+  for (int y = y0; y <= y1; ++y) {
+    const uint8_t* up = &mask[size_t(y - r0 - 1) * size_t(mw)];
+    const uint8_t* mid = up + mw;
+    const uint8_t* dn = mid + mw;
+    Rgba* row = &im.px[size_t(y) * size_t(w)];
+    for (int x = 0; x < w; ++x) {
+      int i = x + 1;
+      if (!mid[i] && (mid[i - 1] | mid[i + 1] | up[i] | dn[i])) row[x] = c;
+    }
+  }
 }
 
 void sky(Image& im, int y_top, int y_horizon, const std::vector<Rgba>& cols) {
-  for (int y = 0; y < std::min(y_top, im.h); ++y)
-    std::fill(&im.px[size_t(y) * size_t(im.w)], &im.px[size_t(y + 1) * size_t(im.w)], cols.front());
-  dither_ramp(im, 0, y_top, im.w - 1, y_horizon, cols);
-  for (int y = std::max(y_horizon + 1, 0); y < im.h; ++y)
-    std::fill(&im.px[size_t(y) * size_t(im.w)], &im.px[size_t(y + 1) * size_t(im.w)], cols.back());
+  const int n = int(cols.size());
+  for (int y = 0; y < im.h; ++y) {
+    Rgba* row = &im.px[size_t(y) * size_t(im.w)];
+    double t = y <= y_top ? 0 : y >= y_horizon ? n - 1 : double(y - y_top) / (y_horizon - y_top) * (n - 1);
+    int i = std::clamp(int(t), 0, n - 1);
+    double f = t - i;
+    if (i + 1 >= n || f <= 0) {
+      std::fill(row, row + im.w, cols[size_t(i)]);
+      continue;
+    }
+    for (int x = 0; x < im.w; ++x) row[x] = f > bayer4(x, y) ? cols[size_t(i + 1)] : cols[size_t(i)];
+  }
 }
 
 Image cloud_shape(int w, int h, uint32_t seed, const std::vector<Rgba>& tones) {
@@ -331,11 +363,13 @@ void fence(Image& im, int top, int ground, int spacing, uint32_t seed) {
 void haze(Image& im, int y0, int y1, uint32_t seed) {
   const Rgba c = rgb(0xf4f8ff);
   double p1 = noise(1, 1, seed) * 6, p2 = noise(2, 2, seed) * 6;
+  // Wisps slant across the band: one period of their thickness, looked up per pixel.
+  std::vector<double> wisp(size_t(im.w));
+  for (int u = 0; u < im.w; ++u) wisp[size_t(u)] = 0.55 + 0.45 * wave(u, im.w, {{3, 0.6, p1}, {7, 0.4, p2}});
   for (int y = std::max(y0, 0); y <= std::min(y1, im.h - 1); ++y) {
     double b = std::sin(kPi * (y - y0 + 0.5) / (y1 - y0 + 1));
     for (int x = 0; x < im.w; ++x) {
-      double wisp = 0.55 + 0.45 * wave(x + (y - y0) * 2.0, im.w, {{3, 0.6, p1}, {7, 0.4, p2}});
-      double a = std::clamp(b * b * wisp, 0.0, 1.0);
+      double a = std::clamp(b * b * wisp[size_t(wrap(x + (y - y0) * 2, im.w))], 0.0, 1.0);
       // Four levels of thickness, dithered between.
       double q = a * 4;
       int level = int(q) + (q - int(q) > bayer4(x, y) ? 1 : 0);
@@ -397,10 +431,6 @@ void crop_rows(Image& im, int top, uint32_t seed) {
 void tall_grass(Image& im, int top, uint32_t seed) {
   const int w = im.w;
   const Rgba blade_c[3] = {pal::grass_hi, pal::grass, pal::grass_mid};
-  auto blade = [&](double x, double base, double hgt, double lean, double half, Rgba c) {
-    for (int k = -1; k <= 1; ++k)
-      fill_polygon(im, {{x - half + k * w, base}, {x + half + k * w, base}, {x + lean + k * w, base - hgt}}, c);
-  };
   Profile body(size_t(w), 0);
   for (int x = 0; x < w; ++x) body[size_t(x)] = top + 10 + int(2 * wave(x, w, {{4, 1, 0.3}, {9, 0.5, 1.1}}));
   fill_profile(im, body, 80, pal::grass_mid, [&](int x, int y, int depth) {
@@ -410,7 +440,7 @@ void tall_grass(Image& im, int top, uint32_t seed) {
   // The back row of blades stands against the scene behind, outlined.
   for (int i = 0; i < w / 2; ++i) {
     double x = noise(i, 1, seed) * w;
-    blade(x, top + 14, 8 + noise(i, 2, seed) * 14, (noise(i, 3, seed) - 0.5) * 8, 2, blade_c[int(noise(i, 4, seed) * 3) % 3]);
+    blade(im, x, top + 14, 8 + noise(i, 2, seed) * 14, (noise(i, 3, seed) - 0.5) * 8, 2, blade_c[int(noise(i, 4, seed) * 3) % 3]);
   }
   outline_wrapped(im, pal::leaf_deep, top - 14, top + 12);
   // Nearer rows, taller and bolder towards the bottom, light blades over dark.
@@ -421,8 +451,8 @@ void tall_grass(Image& im, int top, uint32_t seed) {
       double hgt = 10 + row * 5 + noise(i, 20 + row, seed) * 12;
       double lean = (noise(i, 30 + row, seed) - 0.5) * (6 + row * 3);
       bool dark = noise(i, 40 + row, seed) > 0.55;
-      blade(x + 1, base + 1, hgt, lean, 1.5 + row * 0.5, pal::leaf_lo);  // its shadow side
-      blade(x, base, hgt, lean, 1.5 + row * 0.5, dark ? pal::grass_mid : pal::grass_hi);
+      blade(im, x + 1, base + 1, hgt, lean, 1.5 + row * 0.5, pal::leaf_lo);  // its shadow side
+      blade(im, x, base, hgt, lean, 1.5 + row * 0.5, dark ? pal::grass_mid : pal::grass_hi);
     }
   }
   // Daisies and poppies among the blades, bigger nearer the viewer.

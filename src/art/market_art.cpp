@@ -23,7 +23,8 @@ eng::Picture strip(std::string name, std::vector<Image> frames, int xo, int yo) 
 // and the layers line up pixel for pixel; otherwise it paints its own.
 eng::Picture crop_strip(const eng::Assets& a) {
   constexpr int kCrops = 26;
-  if (const eng::Picture* icons = a.picture(a.sprite("sBuyIcons")); icons && icons->frame_count() == kCrops) {
+  if (const eng::Picture* icons = a.picture(a.sprite("sBuyIcons"));
+      icons && icons->frame_count() == kCrops) {
     eng::Picture p = *icons;
     p.name = "sUnlockextra";
     p.cache.reset();

@@ -9,7 +9,9 @@ namespace art::market {
 
 namespace {
 constexpr double kPi = 3.14159265358979;
-int iround(double v) { return int(std::lround(v)); }
+int iround(double v) {
+  return int(std::lround(v));
+}
 
 eng::Picture strip(std::string name, std::vector<Image> frames, int xo, int yo) {
   eng::Picture p;
@@ -22,7 +24,8 @@ eng::Picture strip(std::string name, std::vector<Image> frames, int xo, int yo) 
 
 // One frame of a coin turning about its vertical axis: `turn` 0 faces the viewer, 0.5 is edge on.
 void coin(Image& im, double cx, double cy, double r, double turn) {
-  const Rgba rim = rgb(0xc8761e), face = rgb(0xf6c232), light = rgb(0xfff0a0), dark = rgb(0xa85a1a), mark = rgb(0xd8901e);
+  const Rgba rim = rgb(0xc8761e), face = rgb(0xf6c232), light = rgb(0xfff0a0), dark = rgb(0xa85a1a),
+             mark = rgb(0xd8901e);
   double c = std::cos(turn * kPi);
   double rx = std::max(0.9, r * std::abs(c));
   // The coin's edge shows as a band beside the face while it turns.
@@ -35,7 +38,9 @@ void coin(Image& im, double cx, double cy, double r, double turn) {
     // An embossed leaf-and-acre mark: a small raised diamond.
     double mx = cx - side * edge * 0.5;
     if (rx > 3.5) {
-      fill_polygon(im, {{mx, cy - r * 0.45}, {mx + rx * 0.3, cy}, {mx, cy + r * 0.45}, {mx - rx * 0.3, cy}}, mark);
+      fill_polygon(
+          im, {{mx, cy - r * 0.45}, {mx + rx * 0.3, cy}, {mx, cy + r * 0.45}, {mx - rx * 0.3, cy}},
+          mark);
       fill_polygon(im, {{mx, cy - r * 0.45}, {mx - rx * 0.3, cy}, {mx, cy}}, light);
     }
     // Shine on the upper left.
@@ -85,10 +90,10 @@ std::vector<Image> gold_hud() {
   std::vector<Image> out;
   const int frames = 8;
   for (int i = 0; i < frames; ++i) {
-    Image im(72, 20);
-    plate(im, 8, 4, 69, 16);
+    Image im(62, 20);
+    plate(im, 8, 4, 59, 16);
     Image c(20, 20);
-    coin(c, 9, 10, 8, double(i) / frames);
+    coin(c, 9, 10, 7, double(i) / frames);
     stamp(im, c, 0, 0);
     out.push_back(std::move(im));
   }
@@ -99,12 +104,24 @@ std::vector<Image> gold_hud() {
 void gem(Image& im, double cx, double cy, int glint_step) {
   const Rgba top = rgb(0x9af0d8), mid = rgb(0x3ac8a0), low = rgb(0x1e8a78), deep = rgb(0x136058);
   double w = 7, h = 7;
-  fill_polygon(im, {{cx - w, cy - 2}, {cx - w * 0.5, cy - h * 0.8}, {cx + w * 0.5, cy - h * 0.8}, {cx + w, cy - 2}, {cx, cy + h}}, mid);
-  fill_polygon(im, {{cx - w, cy - 2}, {cx - w * 0.5, cy - h * 0.8}, {cx + w * 0.5, cy - h * 0.8}, {cx + w, cy - 2}}, top);
+  fill_polygon(im,
+               {{cx - w, cy - 2},
+                {cx - w * 0.5, cy - h * 0.8},
+                {cx + w * 0.5, cy - h * 0.8},
+                {cx + w, cy - 2},
+                {cx, cy + h}},
+               mid);
+  fill_polygon(im,
+               {{cx - w, cy - 2},
+                {cx - w * 0.5, cy - h * 0.8},
+                {cx + w * 0.5, cy - h * 0.8},
+                {cx + w, cy - 2}},
+               top);
   fill_polygon(im, {{cx + w, cy - 2}, {cx + w * 0.3, cy - 2}, {cx, cy + h}}, low);
   fill_polygon(im, {{cx - w * 0.3, cy - 2}, {cx + w * 0.3, cy - 2}, {cx, cy + h}}, mid);
   fill_polygon(im, {{cx - w, cy - 2}, {cx - w * 0.3, cy - 2}, {cx, cy + h}}, shade(mid, 1.12));
-  line(im, iround(cx - w * 0.5), iround(cy - 2), iround(cx - w * 0.2), iround(cy - h * 0.8), shade(top, 1.08));
+  line(im, iround(cx - w * 0.5), iround(cy - 2), iround(cx - w * 0.2), iround(cy - h * 0.8),
+       shade(top, 1.08));
   put(im, iround(cx + w * 0.6), iround(cy - 1), deep);
   outline(im, kInk);
   if (glint_step >= 0) {
@@ -117,8 +134,8 @@ std::vector<Image> gem_hud() {
   std::vector<Image> out;
   const int frames = 8;
   for (int i = 0; i < frames; ++i) {
-    Image im(64, 20);
-    plate(im, 8, 4, 61, 16);
+    Image im(50, 20);
+    plate(im, 8, 4, 47, 16);
     Image g(20, 20);
     gem(g, 9, 9.5, i == 0 ? -1 : i - 1);
     stamp(im, g, 0, 0);

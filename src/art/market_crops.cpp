@@ -11,7 +11,9 @@ namespace art::market {
 namespace {
 constexpr int kSize = 24;
 constexpr double C = 12;  // centre of the frame
-int iround(double v) { return int(std::lround(v)); }
+int iround(double v) {
+  return int(std::lround(v));
+}
 using P = std::vector<std::pair<double, double>>;
 
 void shine(Rig& r, int x, int y) {
@@ -22,7 +24,11 @@ void shine(Rig& r, int x, int y) {
 void leaf(Rig& r, double x, double y, double dx, double dy, int m) {
   // A pointed leaf from (x, y) along (dx, dy).
   double nx = -dy * 0.35, ny = dx * 0.35;
-  r.poly({{x, y}, {x + dx * 0.5 + nx, y + dy * 0.5 + ny}, {x + dx, y + dy}, {x + dx * 0.5 - nx, y + dy * 0.5 - ny}}, m);
+  r.poly({{x, y},
+          {x + dx * 0.5 + nx, y + dy * 0.5 + ny},
+          {x + dx, y + dy},
+          {x + dx * 0.5 - nx, y + dy * 0.5 - ny}},
+         m);
 }
 void calyx(Rig& r, double x, double y, int m, double k = 1) {
   for (double a : {-150.0, -110.0, -70.0, -30.0, 90.0}) {
@@ -81,9 +87,12 @@ Image carrot() {
   Rig r(kSize, kSize);
   int lm = r.mat(0x5aa83a), m = r.mat(0xf08a2c, 2);
   leaf(r, C, 7, -4, -6, lm), leaf(r, C, 7, 0, -7, lm), leaf(r, C, 7, 4, -6, lm);
-  r.poly({{C - 4.5, 6.5}, {C + 4.5, 6.5}, {C + 3, 12}, {C + 0.6, 22.5}, {C - 0.6, 22.5}, {C - 3, 12}}, m);
+  r.poly(
+      {{C - 4.5, 6.5}, {C + 4.5, 6.5}, {C + 3, 12}, {C + 0.6, 22.5}, {C - 0.6, 22.5}, {C - 3, 12}},
+      m);
   r.ellipse(C, 7.5, 4.5, 2, m);
-  for (int y : {10, 13, 16}) r.px(iround(C - 1 - (y - 10) * 0.2), y, m, kDark), r.px(iround(C + 1), y + 1, m, kDark);
+  for (int y : {10, 13, 16})
+    r.px(iround(C - 1 - (y - 10) * 0.2), y, m, kDark), r.px(iround(C + 1), y + 1, m, kDark);
   shine(r, 9, 8);
   return r.render();
 }
@@ -114,7 +123,8 @@ Image cucumber() {
   int m = r.mat(0x3a9a3a, 2);
   r.poly({{4, 17}, {6, 20.5}, {20, 7}, {17.5, 3.5}}, m);
   r.ellipse(5.5, 18.5, 2.8, 2.8, m), r.ellipse(18.5, 5.5, 2.8, 2.8, m);
-  for (auto [x, y] : {std::pair{7, 15}, {10, 13}, {13, 10}, {16, 7}, {9, 17}, {14, 12}}) r.detail(x, y, rgb(0xb8e890));
+  for (auto [x, y] : {std::pair{7, 15}, {10, 13}, {13, 10}, {16, 7}, {9, 17}, {14, 12}})
+    r.detail(x, y, rgb(0xb8e890));
   r.rect(19, 2, 20, 3, r.mat(0x8a7a3a, 1, true));
   return r.render();
 }
@@ -142,7 +152,9 @@ Image cabbage() {
   r.ellipse(C, 13, 9, 8, m);
   r.ellipse(C + 0.5, 12, 5, 4.5, im);
   r.clip(m);
-  for (double a : {-2.2, -1.2, 0.2, 1.3}) r.line(iround(C + std::cos(a) * 3), iround(12 + std::sin(a) * 3), iround(C + std::cos(a) * 9), iround(13 + std::sin(a) * 8), m, kDark);
+  for (double a : {-2.2, -1.2, 0.2, 1.3})
+    r.line(iround(C + std::cos(a) * 3), iround(12 + std::sin(a) * 3), iround(C + std::cos(a) * 9),
+           iround(13 + std::sin(a) * 8), m, kDark);
   r.unclip();
   r.line(iround(C), 10, iround(C), 15, im, kDark);
   return r.render();
@@ -168,9 +180,15 @@ Image celery() {
   for (double dx : {-4.5, 0.0, 4.5}) {
     r.ellipse(C + dx * 1.1, 5 + std::abs(dx) * 0.4, 3.2, 2.8, lm);
   }
-  for (double dx : {-3.0, 0.0, 3.0}) r.poly({{C + dx * 0.6 - 1.6, 22}, {C + dx * 0.6 + 1.6, 22}, {C + dx * 1.4 + 1.4, 6}, {C + dx * 1.4 - 1.4, 6}}, m);
+  for (double dx : {-3.0, 0.0, 3.0})
+    r.poly({{C + dx * 0.6 - 1.6, 22},
+            {C + dx * 0.6 + 1.6, 22},
+            {C + dx * 1.4 + 1.4, 6},
+            {C + dx * 1.4 - 1.4, 6}},
+           m);
   r.clip(m);
-  for (double dx : {-3.0, 0.0, 3.0}) r.line(iround(C + dx * 0.6), 21, iround(C + dx * 1.4), 8, m, kDark);
+  for (double dx : {-3.0, 0.0, 3.0})
+    r.line(iround(C + dx * 0.6), 21, iround(C + dx * 1.4), 8, m, kDark);
   r.unclip();
   return r.render();
 }
@@ -180,7 +198,8 @@ Image capsicum() {
   for (double dx : {-3.5, 0.0, 3.5}) r.ellipse(C + dx, 14, 4, 7.5, m);
   r.ellipse(C, 9, 7.5, 3.5, m);
   r.clip(m);
-  r.line(iround(C - 2), 10, iround(C - 2), 21, m, kDark), r.line(iround(C + 2), 10, iround(C + 2), 21, m, kDark);
+  r.line(iround(C - 2), 10, iround(C - 2), 21, m, kDark),
+      r.line(iround(C + 2), 10, iround(C + 2), 21, m, kDark);
   r.unclip();
   r.rect(iround(C) - 1, 3, iround(C), 7, sm);
   r.rect(iround(C) - 3, 6, iround(C) + 2, 7, r.mat(0x4a8a2a, 1, true));
@@ -275,8 +294,13 @@ Image banana() {
   int m = r.mat(0xf8d840, 2);
   for (int k = 0; k < 3; ++k) {
     double off = k * 3.0;
-    r.poly({{3 + off * 0.3, 8 + off}, {6, 14 + off}, {12, 18 + off * 0.5}, {20, 17 + off * 0.2}, {21, 15 + off * 0.2},
-            {12, 15 + off * 0.5}, {7, 10 + off}},
+    r.poly({{3 + off * 0.3, 8 + off},
+            {6, 14 + off},
+            {12, 18 + off * 0.5},
+            {20, 17 + off * 0.2},
+            {21, 15 + off * 0.2},
+            {12, 15 + off * 0.5},
+            {7, 10 + off}},
            m);
   }
   r.rect(2, 6, 4, 8, r.mat(0x6a5a2a, 1, true));
@@ -289,7 +313,9 @@ Image strawberry() {
   r.ellipse(C - 4, 10, 4.5, 3.8, m), r.ellipse(C + 4, 10, 4.5, 3.8, m);
   calyx(r, C, 6.5, r.mat(0x4aa83a), 1.1);
   Rgba s = rgb(0xf8e070);
-  for (auto [x, y] : {std::pair{7, 11}, {11, 12}, {15, 11}, {9, 15}, {13, 15}, {11, 18}, {17, 14}, {6, 14}}) r.detail(x, y, s);
+  for (auto [x, y] :
+       {std::pair{7, 11}, {11, 12}, {15, 11}, {9, 15}, {13, 15}, {11, 18}, {17, 14}, {6, 14}})
+    r.detail(x, y, s);
   return r.render();
 }
 Image pineapple() {
@@ -332,8 +358,10 @@ Image peach() {
 
 std::vector<Image> crop_pictures() {
   std::vector<Image> out;
-  for (auto f : {tomato, wheat, corn, potato, carrot, eggplant, pumpkin, cucumber, beetroot, chilli, cabbage, garlic, celery,
-                 capsicum, kiwi, lemon, watermelon, apple, sugarcane, grapes, cherries, banana, strawberry, pineapple, pear, peach})
+  for (auto f :
+       {tomato,    wheat,   corn,     potato, carrot,     eggplant,  pumpkin, cucumber,   beetroot,
+        chilli,    cabbage, garlic,   celery, capsicum,   kiwi,      lemon,   watermelon, apple,
+        sugarcane, grapes,  cherries, banana, strawberry, pineapple, pear,    peach})
     out.push_back(f());
   return out;
 }

@@ -16,7 +16,9 @@ Rig::Rig(int w, int h) : w_(w), h_(h), mat_(size_t(w * h), 0), tone_(size_t(w * 
   mats_.push_back(Material{});  // 0: empty
 }
 
-int Rig::mat(uint32_t base_hex, int rim, bool flat) { return mat(ramp(base_hex), rim, flat); }
+int Rig::mat(uint32_t base_hex, int rim, bool flat) {
+  return mat(ramp(base_hex), rim, flat);
+}
 int Rig::mat(const Ramp& r, int rim, bool flat) {
   mats_.push_back(Material{r, rim, flat});
   return int(mats_.size()) - 1;
@@ -64,7 +66,8 @@ void Rig::poly(const std::vector<std::pair<double, double>>& pts, int m, int ton
     }
     std::sort(xs.begin(), xs.end());
     for (size_t k = 0; k + 1 < xs.size(); k += 2)
-      for (int x = int(std::ceil(xs[k] - 0.5)); x <= int(std::floor(xs[k + 1] - 0.5)); ++x) plot(x, y, m, tone);
+      for (int x = int(std::ceil(xs[k] - 0.5)); x <= int(std::floor(xs[k + 1] - 0.5)); ++x)
+        plot(x, y, m, tone);
   }
 }
 
@@ -75,12 +78,20 @@ void Rig::line(int x0, int y0, int x1, int y1, int m, int tone, int width) {
     rect(x0 - (width - 1) / 2, y0 - (width - 1) / 2, x0 + width / 2, y0 + width / 2, m, tone);
     if (x0 == x1 && y0 == y1) break;
     int e2 = 2 * err;
-    if (e2 >= dy) { err += dy; x0 += sx; }
-    if (e2 <= dx) { err += dx; y0 += sy; }
+    if (e2 >= dy) {
+      err += dy;
+      x0 += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y0 += sy;
+    }
   }
 }
 
-void Rig::px(int x, int y, int m, int tone) { plot(x, y, m, tone); }
+void Rig::px(int x, int y, int m, int tone) {
+  plot(x, y, m, tone);
+}
 
 void Rig::detail(int x, int y, Rgba c) {
   if (x >= 0 && y >= 0 && x < w_ && y < h_) details_.emplace_back(y * w_ + x, c);
@@ -100,11 +111,13 @@ Image Rig::render(bool outline_it, Rgba ink) const {
           t = kBase;
         } else {
           bool dark = false;
-          for (int k = 1; k <= mt.rim && !dark; ++k) dark = !same(x + k, y, m) || !same(x, y + k, m);
+          for (int k = 1; k <= mt.rim && !dark; ++k)
+            dark = !same(x + k, y, m) || !same(x, y + k, m);
           bool lit = !same(x - 1, y, m) || !same(x, y - 1, m);
           // Thin pieces lit on one side and shaded on the other keep their base colour.
           t = dark && lit ? kBase : dark ? kDark : lit ? kLight : kBase;
-          if (dark && !lit && !same(x + 1, y + 1, m) && !same(x + 1, y, m) && !same(x, y + 1, m)) t = kDeep;
+          if (dark && !lit && !same(x + 1, y + 1, m) && !same(x + 1, y, m) && !same(x, y + 1, m))
+            t = kDeep;
         }
       }
       const Ramp& r = mt.r;
@@ -139,7 +152,9 @@ Body boss_body() {
 }
 
 namespace {
-int iround(double v) { return int(std::lround(v)); }
+int iround(double v) {
+  return int(std::lround(v));
+}
 }  // namespace
 
 void legs(Rig& r, const Body& b, uint32_t pants, uint32_t shoes, bool boots) {
@@ -156,15 +171,23 @@ void legs(Rig& r, const Body& b, uint32_t pants, uint32_t shoes, bool boots) {
 void torso(Rig& r, const Body& b, uint32_t shirt, double flare) {
   int m = r.mat(shirt, b.s > 1 ? 2 : 1);
   double C = b.cx, hw = b.torso_hw, t = b.torso_top, bt = b.torso_bot + 0.9;
-  r.poly({{C - hw + 1.5, t}, {C + hw - 1.5, t}, {C + hw, t + 2.5}, {C + hw + 0.6 + flare, bt},
-          {C - hw - 0.6 - flare, bt}, {C - hw, t + 2.5}},
+  r.poly({{C - hw + 1.5, t},
+          {C + hw - 1.5, t},
+          {C + hw, t + 2.5},
+          {C + hw + 0.6 + flare, bt},
+          {C - hw - 0.6 - flare, bt},
+          {C - hw, t + 2.5}},
          m);
 }
 
 void robe(Rig& r, const Body& b, uint32_t cloth, uint32_t trim) {
   int m = r.mat(cloth, b.s > 1 ? 2 : 1), tm = r.mat(trim);
   double C = b.cx, hw = b.torso_hw, t = b.torso_top, bt = b.foot_y + 0.9;
-  r.poly({{C - hw + 1.5, t}, {C + hw - 1.5, t}, {C + hw, t + 2.5}, {C + hw + 3, bt}, {C - hw - 3, bt},
+  r.poly({{C - hw + 1.5, t},
+          {C + hw - 1.5, t},
+          {C + hw, t + 2.5},
+          {C + hw + 3, bt},
+          {C - hw - 3, bt},
           {C - hw, t + 2.5}},
          m);
   r.clip(m);
@@ -175,11 +198,15 @@ void robe(Rig& r, const Body& b, uint32_t cloth, uint32_t trim) {
 void cape(Rig& r, const Body& b, uint32_t outside, uint32_t lining) {
   int om = r.mat(outside, 2), lm = r.mat(lining);
   double C = b.cx, hw = b.torso_hw;
-  r.poly({{C - hw - 1, double(b.torso_top)}, {C + hw + 1, double(b.torso_top)}, {C + hw + 5 * b.s, b.foot_y - 1.0},
+  r.poly({{C - hw - 1, double(b.torso_top)},
+          {C + hw + 1, double(b.torso_top)},
+          {C + hw + 5 * b.s, b.foot_y - 1.0},
           {C - hw - 5 * b.s, b.foot_y - 1.0}},
          om);
   // The lining shows along the inner edges where the cape falls open.
-  r.poly({{C - hw + 1, b.torso_top + 3.0}, {C + hw - 1, b.torso_top + 3.0}, {C + hw + 2 * b.s, b.foot_y - 1.0},
+  r.poly({{C - hw + 1, b.torso_top + 3.0},
+          {C + hw - 1, b.torso_top + 3.0},
+          {C + hw + 2 * b.s, b.foot_y - 1.0},
           {C - hw - 2 * b.s, b.foot_y - 1.0}},
          lm);
 }
@@ -189,16 +216,34 @@ void arms(Rig& r, const Body& b, uint32_t sleeve, uint32_t hand, bool raise_righ
   double C = b.cx, hw = b.torso_hw, aw = b.s > 1 ? 4 : 3, t = b.torso_top + 1;
   double bt = b.torso_bot - 2.5 * b.s;
   // Left arm hangs down by the side, slightly out.
-  r.poly({{C - hw + 1, t}, {C - hw + 1, t + 2}, {C - hw - aw + 1.6, bt}, {C - hw - aw - 0.4, bt}, {C - hw - aw + 0.3, t + 1}}, m);
+  r.poly({{C - hw + 1, t},
+          {C - hw + 1, t + 2},
+          {C - hw - aw + 1.6, bt},
+          {C - hw - aw - 0.4, bt},
+          {C - hw - aw + 0.3, t + 1}},
+         m);
   r.ellipse(C - hw - aw / 2 + 0.2, bt + 0.8 * b.s, aw / 2 + 0.4, aw / 2 + 0.2, hm);
   if (!raise_right) {
-    r.poly({{C + hw - 1, t}, {C + hw - 1, t + 2}, {C + hw + aw - 1.6, bt}, {C + hw + aw + 0.4, bt}, {C + hw + aw - 0.3, t + 1}}, m);
+    r.poly({{C + hw - 1, t},
+            {C + hw - 1, t + 2},
+            {C + hw + aw - 1.6, bt},
+            {C + hw + aw + 0.4, bt},
+            {C + hw + aw - 0.3, t + 1}},
+           m);
     r.ellipse(C + hw + aw / 2 - 0.2, bt + 0.8 * b.s, aw / 2 + 0.4, aw / 2 + 0.2, hm);
   } else {
     // Raised: elbow out, hand at shoulder height (holding something up).
     double ex = C + hw + aw + 0.5, ey = t + 4 * b.s;
-    r.poly({{C + hw - 1.5, t}, {ex + 1, ey - 1}, {ex + 0.5, ey + aw - 0.5}, {C + hw - 1.5, t + aw + 1}}, m);
-    r.poly({{ex - aw + 1, ey + 0.5}, {ex + 1, ey - 0.5}, {ex + 1.5, t - 2 * b.s}, {ex - aw + 1.5, t - 2 * b.s}}, m);
+    r.poly({{C + hw - 1.5, t},
+            {ex + 1, ey - 1},
+            {ex + 0.5, ey + aw - 0.5},
+            {C + hw - 1.5, t + aw + 1}},
+           m);
+    r.poly({{ex - aw + 1, ey + 0.5},
+            {ex + 1, ey - 0.5},
+            {ex + 1.5, t - 2 * b.s},
+            {ex - aw + 1.5, t - 2 * b.s}},
+           m);
     r.ellipse(ex - aw / 2 + 1.5, t - 2.6 * b.s, aw / 2 + 0.4, aw / 2 + 0.2, hm);
   }
 }
@@ -214,7 +259,11 @@ void overalls(Rig& r, const Body& b, uint32_t denim) {
   int cl = b.cl(), mid = b.torso_top + b.torso_h() / 2;
   double C = b.cx, hw = b.torso_hw;
   r.clip(Rig::kAnyMat);
-  r.poly({{C - hw * 0.6, mid - 1.0}, {C + hw * 0.6, mid - 1.0}, {C + hw + 2, b.torso_bot + 1.0}, {C - hw - 2, b.torso_bot + 1.0}}, m);
+  r.poly({{C - hw * 0.6, mid - 1.0},
+          {C + hw * 0.6, mid - 1.0},
+          {C + hw + 2, b.torso_bot + 1.0},
+          {C - hw - 2, b.torso_bot + 1.0}},
+         m);
   r.unclip();
   // Straps and buttons.
   int sw = b.s > 1 ? 2 : 1;
@@ -229,7 +278,11 @@ void apron(Rig& r, const Body& b, uint32_t cloth) {
   double C = b.cx, hw = b.torso_hw;
   int top = b.torso_top + iround(2 * b.s);
   r.clip(Rig::kAnyMat);
-  r.poly({{C - hw * 0.55, double(top)}, {C + hw * 0.55, double(top)}, {C + hw * 0.8, b.torso_bot + 1.0}, {C - hw * 0.8, b.torso_bot + 1.0}}, m);
+  r.poly({{C - hw * 0.55, double(top)},
+          {C + hw * 0.55, double(top)},
+          {C + hw * 0.8, b.torso_bot + 1.0},
+          {C - hw * 0.8, b.torso_bot + 1.0}},
+         m);
   r.unclip();
   r.rect(b.cl() - iround(hw * 0.55), top, b.cl() + iround(hw * 0.55) - 1, top, m, kLight);
 }
@@ -248,7 +301,11 @@ void sash(Rig& r, const Body& b, uint32_t cloth) {
   double C = b.cx, hw = b.torso_hw;
   r.clip(Rig::kAnyMat);
   double w = 1.6 * b.s;
-  r.poly({{C - hw, b.torso_top + 1.0}, {C - hw + w * 1.5, b.torso_top + 0.0}, {C + hw + 1, b.torso_bot - 1.0}, {C + hw - w * 1.5, b.torso_bot + 1.0}}, m);
+  r.poly({{C - hw, b.torso_top + 1.0},
+          {C - hw + w * 1.5, b.torso_top + 0.0},
+          {C + hw + 1, b.torso_bot - 1.0},
+          {C + hw - w * 1.5, b.torso_bot + 1.0}},
+         m);
   r.unclip();
 }
 
@@ -266,15 +323,22 @@ void collar(Rig& r, const Body& b, uint32_t c) {
   int m = r.mat(c);
   double C = b.cx, t = b.torso_top;
   double k = 2.5 * b.s;
-  r.poly({{C - k - 1.5, t - 0.5}, {C - 0.5, t + 0.5}, {C - 0.5, t + k}, {C - k - 1.5, t + k * 0.8}}, m);
-  r.poly({{C + k + 1.5, t - 0.5}, {C + 0.5, t + 0.5}, {C + 0.5, t + k}, {C + k + 1.5, t + k * 0.8}}, m);
+  r.poly({{C - k - 1.5, t - 0.5}, {C - 0.5, t + 0.5}, {C - 0.5, t + k}, {C - k - 1.5, t + k * 0.8}},
+         m);
+  r.poly({{C + k + 1.5, t - 0.5}, {C + 0.5, t + 0.5}, {C + 0.5, t + k}, {C + k + 1.5, t + k * 0.8}},
+         m);
 }
 
 void tie(Rig& r, const Body& b, uint32_t c) {
   int m = r.mat(c);
   double C = b.cx, t = b.torso_top + 1;
   double len = b.torso_h() * 0.55;
-  r.poly({{C - 1, t}, {C + 1, t}, {C + 1.6 * b.s, t + len}, {C, t + len + 1.5}, {C - 1.6 * b.s, t + len}}, m);
+  r.poly({{C - 1, t},
+          {C + 1, t},
+          {C + 1.6 * b.s, t + len},
+          {C, t + len + 1.5},
+          {C - 1.6 * b.s, t + len}},
+         m);
 }
 
 int head(Rig& r, const Body& b, uint32_t skin, bool ears) {
@@ -285,7 +349,8 @@ int head(Rig& r, const Body& b, uint32_t skin, bool ears) {
   }
   r.ellipse(b.cx, b.head_cy, b.head_rx, b.head_ry, m);
   // Neck, so a small head sits on its shoulders.
-  r.rect(b.cl() - iround(2 * b.s), iround(b.head_cy + b.head_ry - 1), b.cl() + iround(2 * b.s) - 1, b.torso_top, m, kDark);
+  r.rect(b.cl() - iround(2 * b.s), iround(b.head_cy + b.head_ry - 1), b.cl() + iround(2 * b.s) - 1,
+         b.torso_top, m, kDark);
   return m;
 }
 
@@ -295,7 +360,10 @@ void face(Rig& r, const Body& b, uint32_t skin, Eyes eyes, Mouth mouth, bool blu
   int cl = b.cl(), ex = iround(3 * b.s) + 1, ey = iround(b.head_cy + 0.5);
   int lx = cl - ex, rx = cl + ex - 1;  // the inner columns of the two eyes
   int my = ey + iround(3 * b.s);
-  auto eye_pair = [&](auto&& f) { f(lx, -1); f(rx, +1); };
+  auto eye_pair = [&](auto&& f) {
+    f(lx, -1);
+    f(rx, +1);
+  };
   switch (eyes) {
     case Eyes::Dots:
     case Eyes::Wide:
@@ -321,7 +389,9 @@ void face(Rig& r, const Body& b, uint32_t skin, Eyes eyes, Mouth mouth, bool blu
       });
       break;
     case Eyes::Sleepy:
-      eye_pair([&](int x, int) { r.detail(x - 1, ey + 1, ink), r.detail(x, ey + 1, ink), r.detail(x + 1, ey + 1, ink); });
+      eye_pair([&](int x, int) {
+        r.detail(x - 1, ey + 1, ink), r.detail(x, ey + 1, ink), r.detail(x + 1, ey + 1, ink);
+      });
       break;
     case Eyes::Glasses: {
       Rgba frame = rgb(0x4a3a48), glass = rgb(0xe8f6ff, 110);
@@ -335,7 +405,9 @@ void face(Rig& r, const Body& b, uint32_t skin, Eyes eyes, Mouth mouth, bool blu
             r.detail(i, ey + j, edge ? frame : glass);
           }
         r.detail(x, ey, ink), r.detail(x, ey + 1, ink);
-        if (big) r.detail(x + (side < 0 ? -1 : 1), ey, ink), r.detail(x + (side < 0 ? -1 : 1), ey + 1, ink);
+        if (big)
+          r.detail(x + (side < 0 ? -1 : 1), ey, ink),
+              r.detail(x + (side < 0 ? -1 : 1), ey + 1, ink);
       });
       break;
     }
@@ -346,14 +418,16 @@ void face(Rig& r, const Body& b, uint32_t skin, Eyes eyes, Mouth mouth, bool blu
       for (int k = 2; k <= iround(b.head_rx) - 3; ++k) r.detail(lx + k, ey - 1 - k / 2, strap);
       for (int k = 2; k <= 3; ++k) r.detail(lx - k, ey - k + 1, strap);
       r.detail(rx, ey, ink), r.detail(rx, ey + 1, ink);
-      if (big) r.detail(rx + 1, ey, ink), r.detail(rx + 1, ey + 1, ink), r.detail(rx + 1, ey, white);
+      if (big)
+        r.detail(rx + 1, ey, ink), r.detail(rx + 1, ey + 1, ink), r.detail(rx + 1, ey, white);
       break;
     }
     case Eyes::Shades: {
       Rgba lens = rgb(0x2a2438), glint = rgb(0x8ab0d8);
       for (int x = lx - (big ? 2 : 1); x <= rx + (big ? 2 : 1); ++x) r.detail(x, ey, lens);
       eye_pair([&](int x, int side) {
-        for (int i = -1; i <= (big ? 1 : 0); ++i) r.detail(x + i * -side + (side > 0 ? 0 : 0), ey + 1, lens);
+        for (int i = -1; i <= (big ? 1 : 0); ++i)
+          r.detail(x + i * -side + (side > 0 ? 0 : 0), ey + 1, lens);
         r.detail(x + (side < 0 ? -1 : 0), ey, glint);
       });
       break;
@@ -373,7 +447,8 @@ void face(Rig& r, const Body& b, uint32_t skin, Eyes eyes, Mouth mouth, bool blu
       r.detail(cl - 3, my - 1, lip), r.detail(cl + 2, my - 1, lip);
       break;
     case Mouth::Open:
-      r.detail(cl - 1, my - 1, lip), r.detail(cl, my - 1, lip), r.detail(cl - 1, my, lip), r.detail(cl, my, lip);
+      r.detail(cl - 1, my - 1, lip), r.detail(cl, my - 1, lip), r.detail(cl - 1, my, lip),
+          r.detail(cl, my, lip);
       break;
     case Mouth::Flat:
       r.detail(cl - 1, my, lip), r.detail(cl, my, lip);
@@ -420,8 +495,10 @@ void hair_side(Rig& r, const Body& b, uint32_t c) {
 void hair_long_back(Rig& r, const Body& b, uint32_t c) {
   int m = r.mat(c, 2);
   r.ellipse(b.cx, b.head_cy, b.head_rx + 1.3, b.head_ry + 1, m);
-  r.poly({{b.cx - b.head_rx - 1.3, b.head_cy}, {b.cx + b.head_rx + 1.3, b.head_cy},
-          {b.cx + b.head_rx + 1.8, b.torso_top + 5 * b.s}, {b.cx - b.head_rx - 1.8, b.torso_top + 5 * b.s}},
+  r.poly({{b.cx - b.head_rx - 1.3, b.head_cy},
+          {b.cx + b.head_rx + 1.3, b.head_cy},
+          {b.cx + b.head_rx + 1.8, b.torso_top + 5 * b.s},
+          {b.cx - b.head_rx - 1.8, b.torso_top + 5 * b.s}},
          m);
 }
 
@@ -447,7 +524,10 @@ void hair_spiky(Rig& r, const Body& b, uint32_t c) {
   double T = b.head_top(), C = b.cx, s = b.s;
   for (int i = -2; i <= 2; ++i) {
     double x = C + i * 2.7 * s;
-    r.poly({{x - 2.2 * s, T + 3 * s}, {x + 2.2 * s, T + 3 * s}, {x + i * 0.7, T - 3 * s + std::abs(i) * s}}, m);
+    r.poly({{x - 2.2 * s, T + 3 * s},
+            {x + 2.2 * s, T + 3 * s},
+            {x + i * 0.7, T - 3 * s + std::abs(i) * s}},
+           m);
   }
   hair_short(r, b, c);
 }

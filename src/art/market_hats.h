@@ -17,7 +17,8 @@ void crown(Rig& r, const Body& b, uint32_t gold, uint32_t gem, bool grand);
 void hat_cowboy(Rig& r, const Body& b, uint32_t c, uint32_t band);
 void hat_top(Rig& r, const Body& b, uint32_t c, uint32_t band, double height);
 void helm_knight(Rig& r, const Body& b, uint32_t steel, uint32_t plume);  // covers the face
-void hat_pointy(Rig& r, const Body& b, uint32_t c, uint32_t band, double brim, double bend, double height);
+void hat_pointy(Rig& r, const Body& b, uint32_t c, uint32_t band, double brim, double bend,
+                double height);
 void tricorn(Rig& r, const Body& b, uint32_t c, uint32_t trim);
 void helm_viking(Rig& r, const Body& b, uint32_t steel, uint32_t horn);
 void helmet_fire(Rig& r, const Body& b, uint32_t red, uint32_t badge);

@@ -30,11 +30,14 @@ uint8_t stepped(double a, int steps = 5) {
 // towards the rim. With a multiple of four wedges the picture repeats every quarter turn, so
 // only one quadrant is worked out (the angle per pixel is the costly part) and turned into the
 // other three.
-Image rays(int size, int wedges, double fill, Rgba c, double inner_alpha, double outer_alpha, bool soft_edge) {
+Image rays(int size, int wedges, double fill, Rgba c, double inner_alpha, double outer_alpha,
+           bool soft_edge, bool alternate = false) {
   Image im(size, size);
   const int h = size / 2;
   const double R = h - 0.5;
-  const bool quarter = wedges % 4 == 0 && size % 2 == 0;
+  // Alternating long and short rays repeat every two wedges, so a quarter turn must span an
+  // even number of them.
+  const bool quarter = wedges % (alternate ? 8 : 4) == 0 && size % 2 == 0;
   for (int y = quarter ? h : 0; y < size; ++y)
     for (int x = quarter ? h : 0; x < size; ++x) {
       double dx = x + 0.5 - h, dy = y + 0.5 - h, d = std::sqrt(dx * dx + dy * dy) / R;
@@ -42,6 +45,10 @@ Image rays(int size, int wedges, double fill, Rgba c, double inner_alpha, double
       double a = std::atan2(dy, dx) / (2 * kPi) * wedges;
       double f = a - std::floor(a);  // position within one ray period
       if (f > fill) continue;
+      if (alternate && (int(std::floor(a)) & 1)) {
+        d /= 0.68;  // the short rays end at two thirds of the radius
+        if (d > 1) continue;
+      }
       double t = inner_alpha + (outer_alpha - inner_alpha) * d;
       if (soft_edge) t *= std::min(1.0, (1 - d) * 4);
       // Rays taper: thinner light at their edges.
@@ -92,7 +99,8 @@ Image ground_shadow(int w, int h, double cx, double cy, double rx, double ry) {
 Image unlock_card() {
   const int W = 176, H = 144;
   Image im(W, H);
-  const Rgba gold = rgb(0xf2b632), gold_l = rgb(0xffe38a), gold_d = rgb(0xb87420), gold_dd = rgb(0x7a4418);
+  const Rgba gold = rgb(0xf2b632), gold_l = rgb(0xffe38a), gold_d = rgb(0xb87420),
+             gold_dd = rgb(0x7a4418);
   const Rgba top = rgb(0x4a5ea8), bottom = rgb(0x2a2f6a);
   auto rounded = [&](int x1, int y1, int x2, int y2, int rr, Rgba c) {
     for (int y = y1; y <= y2; ++y)
@@ -110,13 +118,16 @@ Image unlock_card() {
   rounded(6, 6, W - 7, H - 9, 6, gold_dd);
   // Inner panel: dithered night gradient.
   {
-    Image panel(W, H);
     for (int y = 7; y <= H - 10; ++y)
       for (int x = 7; x <= W - 8; ++x) {
         if (im.at(x, y) != gold_dd) continue;
         if ((x == 7 || x == W - 8) && (y < 12 || y > H - 15)) continue;
-        double t = double(y - 7) / (H - 17);
-        im.at(x, y) = t > bayer4(x, y) * 0.9 + 0.05 ? bottom : top;
+        // Four bands of night blue, dithered only where one meets the next.
+        double t = double(y - 7) / (H - 17) * 3;
+        int band = std::min(2, int(t));
+        double f = t - band;
+        if (f > 0.7 && (f - 0.7) / 0.3 > bayer4(x, y)) ++band;
+        im.at(x, y) = mix(top, bottom, band / 3.0);
       }
   }
   // Spotlight behind the crop (its centre is 25 above the card's middle).
@@ -125,17 +136,22 @@ Image unlock_card() {
     for (int x = 7; x <= W - 8; ++x) {
       double d = std::hypot(x + 0.5 - sx, (y + 0.5 - sy) * 1.05);
       if (im.at(x, y).a == 0 || im.at(x, y) == gold_dd) continue;
-      if (d < 30) im.at(x, y) = mix(im.at(x, y), rgb(0x8ab0f0), d < 24 ? 0.45 : (bayer4(x, y) > 0.5 ? 0.3 : 0.15));
-      else if (d < 36 && bayer4(x, y) > 0.6) im.at(x, y) = mix(im.at(x, y), rgb(0x8ab0f0), 0.2);
+      if (d < 30)
+        im.at(x, y) =
+            mix(im.at(x, y), rgb(0x8ab0f0), d < 24 ? 0.45 : (bayer4(x, y) > 0.5 ? 0.3 : 0.15));
+      else if (d < 36 && bayer4(x, y) > 0.6)
+        im.at(x, y) = mix(im.at(x, y), rgb(0x8ab0f0), 0.2);
     }
   // Little stars in the corners of the panel.
   for (auto [x, y] : {std::pair{20, 18}, {150, 24}, {30, 60}, {146, 66}, {16, 40}, {160, 46}}) {
     put(im, x, y, rgb(0xfff6d0));
-    put(im, x - 1, y, rgb(0x8aa0e0)), put(im, x + 1, y, rgb(0x8aa0e0)), put(im, x, y - 1, rgb(0x8aa0e0)), put(im, x, y + 1, rgb(0x8aa0e0));
+    put(im, x - 1, y, rgb(0x8aa0e0)), put(im, x + 1, y, rgb(0x8aa0e0)),
+        put(im, x, y - 1, rgb(0x8aa0e0)), put(im, x, y + 1, rgb(0x8aa0e0));
   }
   // The name ribbon, from 18 to 40 below the middle, with notched tails past the frame.
   const int ry1 = H / 2 + 17, ry2 = H / 2 + 40;
-  const Rgba red = rgb(0xd8403c), red_l = rgb(0xf07a5a), red_d = rgb(0x9a2438), red_dd = rgb(0x6a1a30);
+  const Rgba red = rgb(0xd8403c), red_l = rgb(0xf07a5a), red_d = rgb(0x9a2438),
+             red_dd = rgb(0x6a1a30);
   for (int side : {-1, 1}) {
     int x0 = side < 0 ? 0 : W - 16, x1 = side < 0 ? 15 : W - 1;
     for (int y = ry1 + 5; y <= ry2 + 5; ++y)
@@ -147,10 +163,20 @@ Image unlock_card() {
       }
   }
   for (int y = ry1; y <= ry2; ++y)
-    for (int x = 10; x <= W - 11; ++x) put(im, x, y, y <= ry1 + 1 ? red_l : y >= ry2 - 1 ? red_d : red);
+    for (int x = 10; x <= W - 11; ++x)
+      put(im, x, y, y <= ry1 + 1 ? red_l : y >= ry2 - 1 ? red_d : red);
   for (int side : {-1, 1}) {  // folds where the ribbon turns back
     int x = side < 0 ? 10 : W - 11;
     for (int y = ry2 - 2; y <= ry2 + 5; ++y) put(im, x, y, red_dd), put(im, x - side, y, red_dd);
+  }
+  // Jewels set in the frame's corners.
+  for (auto [x, y] : {std::pair{5, 5}, {W - 6, 5}, {5, H - 9}, {W - 6, H - 9}}) {
+    fill_polygon(im,
+                 {{x - 3.0, y + 0.5}, {x + 0.5, y - 3.0}, {x + 4.0, y + 0.5}, {x + 0.5, y + 4.0}},
+                 rgb(0x2a8ad8));
+    fill_polygon(im, {{x - 3.0, y + 0.5}, {x + 0.5, y - 3.0}, {x + 0.5, y + 0.5}}, rgb(0x8ad0ff));
+    fill_polygon(im, {{x + 4.0, y + 0.5}, {x + 0.5, y + 4.0}, {x + 0.5, y + 0.5}}, rgb(0x1a5a9a));
+    put(im, x - 1, y - 1, rgb(0xffffff));
   }
   outline(im, kInk);
   return im;
@@ -159,7 +185,8 @@ Image unlock_card() {
 }  // namespace
 
 void build_pages(eng::Assets& a) {
-  a.add_picture(single("s_effect_unlock", rays(96, 12, 0.42, rgb(0xfff4c0), 0.85, 0.1, true), 48, 48));
+  a.add_picture(
+      single("s_effect_unlock", rays(96, 16, 0.4, rgb(0xffdc5a), 1.0, 0.3, true, true), 48, 48));
   a.add_picture(single("sRadialSpin", rays(400, 16, 0.5, rgb(0xfff0c8), 1.0, 0.7, true), 200, 200));
   a.add_picture(single("sBossBack", boss_glow(), 32, 40));
   a.add_picture(single("sUnlockedPage", unlock_card(), 88, 72));

@@ -10,7 +10,9 @@ namespace art::market {
 
 namespace {
 using namespace pal;
-int iround(double v) { return int(std::lround(v)); }
+int iround(double v) {
+  return int(std::lround(v));
+}
 
 void fish(Rig& r, const Body& b) {
   auto [hx, hy] = right_hand(b, true);
@@ -32,7 +34,8 @@ void flower(Rig& r, const Body& b, uint32_t petal) {
   auto [hx, hy] = right_hand(b, true);
   int sm = r.mat(0x4a9a3a, 1, true), pm = r.mat(petal), cm = r.mat(0xf8d848, 1, true);
   r.line(iround(hx), iround(hy), iround(hx), iround(hy - 5), sm);
-  for (auto [dx, dy] : {std::pair{-1.5, 0.0}, {1.5, 0.0}, {0.0, -1.5}, {0.0, 1.5}}) r.ellipse(hx + 0.5 + dx, hy - 7 + dy, 1.3, 1.3, pm);
+  for (auto [dx, dy] : {std::pair{-1.5, 0.0}, {1.5, 0.0}, {0.0, -1.5}, {0.0, 1.5}})
+    r.ellipse(hx + 0.5 + dx, hy - 7 + dy, 1.3, 1.3, pm);
   r.px(iround(hx), iround(hy - 7), cm);
 }
 
@@ -47,14 +50,21 @@ void basket(Rig& r, const Body& b) {
 
 void cat_face(Rig& r, const Body& b) {
   int cl = b.cl(), ey = iround(b.head_cy + 0.5);
-  Rgba ink = kInk, nose = rgb(0xf07a8a), wh = rgb(0xfff4e8);
-  r.detail(cl - 4, ey, ink), r.detail(cl - 4, ey + 1, ink), r.detail(cl + 3, ey, ink), r.detail(cl + 3, ey + 1, ink);
+  Rgba ink = kInk, nose = rgb(0xf07a8a), iris = rgb(0x8ad048), wh = rgb(0x6a5058);
+  // Big green eyes with slit pupils.
+  for (int x0 : {cl - 5, cl + 3}) {
+    r.detail(x0, ey - 1, iris), r.detail(x0 + 1, ey - 1, iris), r.detail(x0, ey, iris),
+        r.detail(x0 + 1, ey + 1, iris);
+    r.detail(x0 + 1, ey, ink), r.detail(x0, ey + 1, ink);
+  }
   r.detail(cl - 1, ey + 2, nose), r.detail(cl, ey + 2, nose);
-  r.detail(cl - 2, ey + 3, ink), r.detail(cl - 1, ey + 4, ink), r.detail(cl, ey + 4, ink), r.detail(cl + 1, ey + 3, ink);
+  r.detail(cl - 2, ey + 3, ink), r.detail(cl - 1, ey + 4, ink), r.detail(cl, ey + 4, ink),
+      r.detail(cl + 1, ey + 3, ink);
+  // Whiskers reach past the cheeks.
   for (int side : {-1, 1}) {
     int x0 = side < 0 ? cl - 6 : cl + 5;
-    r.detail(x0, ey + 2, wh), r.detail(x0 + side, ey + 2, wh), r.detail(x0 + 2 * side, ey + 1, wh);
-    r.detail(x0, ey + 3, wh), r.detail(x0 + side, ey + 4, wh);
+    for (int k = 0; k < 4; ++k)
+      r.detail(x0 + side * k, ey + 2 - (k > 1 ? 1 : 0), wh), r.detail(x0 + side * k, ey + 4, wh);
   }
 }
 
@@ -121,8 +131,16 @@ Image grandma() {
     int m = r.mat(purple);
     double C = b.cx, hw = b.torso_hw;
     r.clip(Rig::kAnyMat);
-    r.poly({{C - hw, double(b.torso_top)}, {C - 1, double(b.torso_top)}, {C - 1.5, b.torso_bot - 4.0}, {C - hw - 1, b.torso_bot - 4.0}}, m);
-    r.poly({{C + hw, double(b.torso_top)}, {C + 1, double(b.torso_top)}, {C + 1.5, b.torso_bot - 4.0}, {C + hw + 1, b.torso_bot - 4.0}}, m);
+    r.poly({{C - hw, double(b.torso_top)},
+            {C - 1, double(b.torso_top)},
+            {C - 1.5, b.torso_bot - 4.0},
+            {C - hw - 1, b.torso_bot - 4.0}},
+           m);
+    r.poly({{C + hw, double(b.torso_top)},
+            {C + 1, double(b.torso_top)},
+            {C + 1.5, b.torso_bot - 4.0},
+            {C + hw + 1, b.torso_bot - 4.0}},
+           m);
     r.unclip();
   }
   arms(r, b, purple, skin1);
@@ -208,9 +226,11 @@ Image robot() {
   // Body: a box with a dial.
   r.rect(cl - 7, b.torso_top, cl + 6, b.torso_bot, steel_m);
   r.rect(cl - 4, b.torso_top + 3, cl + 3, b.torso_top + 8, dark_m);
-  r.detail(cl - 3, b.torso_top + 4, rgb(0xf05050)), r.detail(cl - 1, b.torso_top + 4, rgb(0xf8d048)),
+  r.detail(cl - 3, b.torso_top + 4, rgb(0xf05050)),
+      r.detail(cl - 1, b.torso_top + 4, rgb(0xf8d048)),
       r.detail(cl + 1, b.torso_top + 4, rgb(0x60e070));
-  r.detail(cl - 2, b.torso_top + 6, rgb(0x9ad8f8)), r.detail(cl - 1, b.torso_top + 6, rgb(0x9ad8f8)),
+  r.detail(cl - 2, b.torso_top + 6, rgb(0x9ad8f8)),
+      r.detail(cl - 1, b.torso_top + 6, rgb(0x9ad8f8)),
       r.detail(cl, b.torso_top + 6, rgb(0x9ad8f8));
   // Arms: hoses with claws.
   r.rect(cl - 10, b.torso_top + 1, cl - 8, b.torso_bot - 3, dark_m);
@@ -226,7 +246,8 @@ Image robot() {
   r.rect(cl - 6, 11, cl + 5, 18, screen);
   Rgba glow = rgb(0x7af0ff);
   for (int x : {cl - 4, cl - 3, cl + 2, cl + 3}) r.detail(x, 13, glow), r.detail(x, 14, glow);
-  r.detail(cl - 2, 16, glow), r.detail(cl - 1, 17, glow), r.detail(cl, 17, glow), r.detail(cl + 1, 16, glow);
+  r.detail(cl - 2, 16, glow), r.detail(cl - 1, 17, glow), r.detail(cl, 17, glow),
+      r.detail(cl + 1, 16, glow);
   r.rect(cl - 10, 13, cl - 9, 16, dark_m), r.rect(cl + 8, 13, cl + 9, 16, dark_m);
   return r.render();
 }
@@ -250,9 +271,9 @@ Image cat_person() {
   head(r, b, orange, false);
   {  // stripes of fur on the brow
     int m = r.at(b.cl(), 12);
-    r.px(b.cl() - 1, 9, m, kDark), r.px(b.cl() - 1, 10, m, kDark), r.px(b.cl() + 1, 9, m, kDark), r.px(b.cl() - 3, 10, m, kDark),
-        r.px(b.cl() + 2, 10, m, kDark);
-    r.ellipse(b.cx, 19.5, 3.5, 2.2, r.mat(0xfbe6cc, 1));
+    r.px(b.cl() - 1, 9, m, kDark), r.px(b.cl() - 1, 10, m, kDark), r.px(b.cl() + 1, 9, m, kDark),
+        r.px(b.cl() - 3, 10, m, kDark), r.px(b.cl() + 2, 10, m, kDark);
+    r.ellipse(b.cx, 19.5, 3, 1.8, r.mat(0xfbe6cc, 0, true));
   }
   cat_face(r, b);
   return r.render();
@@ -288,8 +309,16 @@ Image gardener() {
     int m = r.mat(forest);
     double C = b.cx, hw = b.torso_hw;
     r.clip(Rig::kAnyMat);
-    r.poly({{C - hw - 1, double(b.torso_top)}, {C - 1, b.torso_top + 4.0}, {C - 1, b.torso_bot - 2.0}, {C - hw - 1, b.torso_bot + 1.0}}, m);
-    r.poly({{C + hw + 1, double(b.torso_top)}, {C + 1, b.torso_top + 4.0}, {C + 1, b.torso_bot - 2.0}, {C + hw + 1, b.torso_bot + 1.0}}, m);
+    r.poly({{C - hw - 1, double(b.torso_top)},
+            {C - 1, b.torso_top + 4.0},
+            {C - 1, b.torso_bot - 2.0},
+            {C - hw - 1, b.torso_bot + 1.0}},
+           m);
+    r.poly({{C + hw + 1, double(b.torso_top)},
+            {C + 1, b.torso_top + 4.0},
+            {C + 1, b.torso_bot - 2.0},
+            {C + hw + 1, b.torso_bot + 1.0}},
+           m);
     r.unclip();
   }
   arms(r, b, cream, skin1, true);
@@ -325,7 +354,8 @@ Image lady() {
 
 std::vector<Image> customer_frames() {
   std::vector<Image> out;
-  for (auto f : {farmer, farm_girl, chef, grandma, kid, baker, fisherman, robot, cat_person, postie, gardener, lady})
+  for (auto f : {farmer, farm_girl, chef, grandma, kid, baker, fisherman, robot, cat_person, postie,
+                 gardener, lady})
     out.push_back(f());
   return out;
 }

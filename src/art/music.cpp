@@ -259,7 +259,9 @@ struct Track {
   // Samples are made in whole chunks aligned to the track's start, so the same position
   // always comes out of the same arithmetic, however the caller slices its requests.
   static constexpr int kChunk = 128;
-  mutable int64_t cached_chunk_ = -1;  // the last chunk made, kept for the next request
+  // The last chunk made, kept for the next request. Streams are only read by the mixer while
+  // it mixes a frame, on one thread, so this needs no lock.
+  mutable int64_t cached_chunk_ = -1;
   mutable float cache_[kChunk];
 
   void make_chunk(int64_t c, float* buf) const {

@@ -166,19 +166,27 @@ inline void dither_ramp(Image& im, int x1, int y1, int x2, int y2, const std::ve
 inline void shade_ellipse(Image& im, double cx, double cy, double rx, double ry,
                           const std::vector<Rgba>& tones) {
   if (rx <= 0 || ry <= 0 || tones.empty()) return;
-  int n = int(tones.size());
-  for (int y = int(std::floor(cy - ry)); y <= int(std::ceil(cy + ry)); ++y)
-    for (int x = int(std::floor(cx - rx)); x <= int(std::ceil(cx + rx)); ++x) {
-      double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
-      double d2 = dx * dx + dy * dy;
+  const int n = int(tones.size());
+  const double irx = 1 / rx, iry = 1 / ry;
+  const int x1 = std::max(int(std::floor(cx - rx)), 0), x2 = std::min(int(std::ceil(cx + rx)), im.w - 1);
+  const int y1 = std::max(int(std::floor(cy - ry)), 0), y2 = std::min(int(std::ceil(cy + ry)), im.h - 1);
+  for (int y = y1; y <= y2; ++y) {
+    const double dy = (y + 0.5 - cy) * iry;
+    if (dy * dy > 1.0) continue;
+    for (int x = x1; x <= x2; ++x) {
+      const double dx = (x + 0.5 - cx) * irx;
+      const double d2 = dx * dx + dy * dy;
       if (d2 > 1.0) continue;
       // Light from the upper left: 0 at the lit pole, 1 at the far rim.
       double l = std::clamp(0.5 + 0.42 * (dx * 0.6 + dy * 0.8) + 0.35 * d2 * d2, 0.0, 0.999);
       double t = l * (n - 1);
       int i = int(t);
       double f = t - i;
-      blend(im, x, y, (i + 1 < n && f > 0.5 + (bayer4(x, y) - 0.5) * 0.6) ? tones[size_t(i + 1)] : tones[size_t(i)]);
+      const Rgba& c = (i + 1 < n && f > 0.5 + (bayer4(x, y) - 0.5) * 0.6) ? tones[size_t(i + 1)] : tones[size_t(i)];
+      if (c.a == 255) im.at(x, y) = c;
+      else blend(im, x, y, c);
     }
+  }
 }
 // Stamps `src` with its top-left at (x, y), wrapping round the left and right edges of `dst`,
 // for layers that tile horizontally.

@@ -23,7 +23,12 @@ void build_menu_bg(eng::Assets& a) {
   p.name = "sMenuBg";
   p.w = w;
   p.h = h;
-  p.frames.assign(9, Image(w, h));
+  p.frames.reserve(9);
+  for (int i = 0; i < 9; ++i) p.frames.emplace_back(w, h);
+  p.bbox_left = 0;  // never hit-tested: the frame is its box
+  p.bbox_top = 0;
+  p.bbox_right = w - 1;
+  p.bbox_bottom = h - 1;
   auto& f = p.frames;
   land::sky(f[0], 0, 236,
             {rgb(0x3d8ddb), rgb(0x5aa8e6), rgb(0x7cc0ec), rgb(0xa4d6f0), rgb(0xcde9ee), rgb(0xf8e8c2)});

@@ -5,13 +5,13 @@
 #include "game/core/controller.h"
 #include "game/core/display.h"
 #include "game/core/effects.h"
+#include "game/core/util.h"
 #include "game/farm/soil.h"
 #include "game/rewards/rewards.h"
 #include "game/save/saveload.h"
 #include "game/shop/tray.h"
 #include "game/ui/menus.h"
 #include "game/ui/tutorial.h"
-#include "game/core/util.h"
 
 namespace game {
 namespace {

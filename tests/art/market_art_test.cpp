@@ -56,10 +56,11 @@ TEST_F(MarketArt, EveryPictureExistsWithItsFramesAndOneFrameSize) {
     int min_frames, max_frames;
   };
   const Case cases[] = {
-      {"sCustomer", 8, 64},     {"sCustomerShadow", 1, 1}, {"sUnlockextra", 26, 26},  {"sGoldhud", 2, 16},
-      {"sGems", 2, 16},         {"sGoldCollected", 4, 16}, {"sGoldSprayup", 4, 16},   {"sGoldsprayup2", 4, 16},
-      {"sBoss", 26, 26},        {"sBossShadow", 1, 1},     {"sBossBack", 1, 1},       {"s_effect_unlock", 1, 1},
-      {"sRadialSpin", 1, 1},    {"sUnlockedPage", 1, 1},
+      {"sCustomer", 8, 64},    {"sCustomerShadow", 1, 1}, {"sUnlockextra", 26, 26},
+      {"sGoldhud", 2, 16},     {"sGems", 2, 16},          {"sGoldCollected", 4, 16},
+      {"sGoldSprayup", 4, 16}, {"sGoldsprayup2", 4, 16},  {"sBoss", 26, 26},
+      {"sBossShadow", 1, 1},   {"sBossBack", 1, 1},       {"s_effect_unlock", 1, 1},
+      {"sRadialSpin", 1, 1},   {"sUnlockedPage", 1, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -83,7 +84,8 @@ TEST_F(MarketArt, CharactersAreAllDifferent) {
     for (const Image& f : p.frames) {
       std::vector<uint8_t> bytes(f.px.size() * 4);
       for (size_t i = 0; i < f.px.size(); ++i)
-        bytes[i * 4] = f.px[i].r, bytes[i * 4 + 1] = f.px[i].g, bytes[i * 4 + 2] = f.px[i].b, bytes[i * 4 + 3] = f.px[i].a;
+        bytes[i * 4] = f.px[i].r, bytes[i * 4 + 1] = f.px[i].g, bytes[i * 4 + 2] = f.px[i].b,
+                  bytes[i * 4 + 3] = f.px[i].a;
       EXPECT_TRUE(seen.insert(bytes).second) << "a repeated frame";
     }
   }
@@ -131,13 +133,13 @@ TEST_F(MarketArt, FeetStandOnTheirShadows) {
 TEST_F(MarketArt, CounterNumbersSitOnThePlate) {
   struct Case {
     const char* name;
-    int dx;
+    int dx, digits;  // room for this many digits of about 4 units
   };
-  for (const Case& c : {Case{"sGoldhud", 1}, Case{"sGems", 2}}) {
+  for (const Case& c : {Case{"sGoldhud", 1, 9}, Case{"sGems", 2, 6}}) {
     SCOPED_TRACE(c.name);
     const Picture& p = get(c.name);
     for (const Image& f : p.frames) {
-      for (int x = p.xorig + c.dx; x < p.xorig + c.dx + 36; ++x)
+      for (int x = p.xorig + c.dx; x < p.xorig + c.dx + 4 * c.digits; ++x)
         for (int y = p.yorig - 7; y <= p.yorig; ++y) ASSERT_GT(f.at(x, y).a, 0) << x << "," << y;
       // Something bright (gold or the gem) stands left of the origin.
       int bright = 0;
@@ -149,7 +151,8 @@ TEST_F(MarketArt, CounterNumbersSitOnThePlate) {
 }
 
 TEST_F(MarketArt, LightsAndCardsTurnAboutTheirMiddle) {
-  for (const char* name : {"s_effect_unlock", "sRadialSpin", "sUnlockedPage", "sGoldCollected", "sGoldSprayup", "sGoldsprayup2"}) {
+  for (const char* name : {"s_effect_unlock", "sRadialSpin", "sUnlockedPage", "sGoldCollected",
+                           "sGoldSprayup", "sGoldsprayup2"}) {
     SCOPED_TRACE(name);
     const Picture& p = get(name);
     EXPECT_EQ(p.xorig * 2, p.w);
@@ -186,7 +189,8 @@ TEST(MarketArtCrops, TakesTheShopIconsWhenTheyAreThere) {
   EXPECT_EQ(extra.h, 4);
   EXPECT_EQ(extra.xorig, 2);
   EXPECT_EQ(extra.yorig, 3);
-  for (int i = 0; i < 26; ++i) EXPECT_EQ(extra.frames[size_t(i)].px, icons.frames[size_t(i)].px) << i;
+  for (int i = 0; i < 26; ++i)
+    EXPECT_EQ(extra.frames[size_t(i)].px, icons.frames[size_t(i)].px) << i;
 
   // A strip of another length is not a crop strip: the market paints its own.
   eng::Assets b;

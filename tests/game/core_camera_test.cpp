@@ -9,7 +9,9 @@
 #include "game/core/hud.h"
 #include "game/core/util.h"
 #include "game/core_fixture.h"
+#include "game/farm/basket.h"
 #include "game/farm/food.h"
+#include "game/shop/tray.h"
 #include "game/ui/menus.h"
 #include "game/ui/tutorial.h"
 
@@ -103,6 +105,9 @@ TEST(Camera, PressZoneLiesBetweenTheCustomerRowAndTheBottomBar) {
   };
   for (const Case& c : cases) {
     Farm f;
+    // Only the band decides here: the bottom bar's own controls are taken away.
+    for (auto& b : f.w().all<game::oBasket_button>()) b.destroy();
+    for (auto& t : f.w().all<game::oFoodtray>()) t.destroy();
     game::gs().banner_h2 = c.banner;
     f.g.run("vpress 40 " + std::to_string(c.room_y - 16) + "\nframes 1\nrelease\nframes 1");
     EXPECT_EQ(pan(f), c.pans) << c.room_y << " with banner " << c.banner;

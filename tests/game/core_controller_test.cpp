@@ -9,7 +9,9 @@
 #include "game/core/effects.h"
 #include "game/core/util.h"
 #include "game/core_fixture.h"
+#include "game/core/display.h"
 #include "game/market/boss.h"
+#include "game/market/unlock.h"
 #include "game/rewards/rewards.h"
 
 namespace {

@@ -34,7 +34,7 @@ class Farm {
   game::GameState& gs() { return game::gs(); }
 
   void end_tutorial() {
-    for (auto& t : w().all<game::oTutorial>()) t.destroy();
+    for (auto* t : w().all<game::oTutorial>().to_vector()) t->destroy();
     g.frames(1);
   }
 

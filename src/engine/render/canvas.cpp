@@ -153,7 +153,8 @@ Src src_of(const FrameData& fd) {
 
 // ---- Paint: how a source pixel becomes what is blended. ----
 
-enum class Mode { Plain, Mod, Sil };
+// Plain: as it is; Alpha: opacity only; Mod: tint and opacity; Sil: flat colour.
+enum class Mode { Plain, Alpha, Mod, Sil };
 
 struct Paint {
   Mode mode = Mode::Plain;
@@ -178,6 +179,8 @@ Paint make_paint(Color c, int a8, bool silhouette, bool cut) {
     p.mb = c.b;
   } else if (c == kWhite && a8 == 255) {
     p.mode = Mode::Plain;
+  } else if (c == kWhite) {
+    p.mode = Mode::Alpha;
   } else {
     p.mode = Mode::Mod;
     p.mr = div255(c.r * p.a);
@@ -190,6 +193,15 @@ Paint make_paint(Color c, int a8, bool silhouette, bool cut) {
 template <Mode M, bool Cut>
 inline void put(Rgba& d, Rgba s, const Paint& p) {
   uint32_t sr, sg, sb, sa;
+  if constexpr (M == Mode::Alpha) {
+    // Every channel times the opacity at once (the same rounding as the tinted path).
+    uint32_t w;
+    std::memcpy(&w, &d, 4);
+    const uint32_t sw = over_word(word_of(s), 0, p.a);
+    w = Cut ? over_word(w, 0, 255 - (sw >> 24)) : over_word(w, sw, 255 - (sw >> 24));
+    std::memcpy(static_cast<void*>(&d), &w, 4);
+    return;
+  }
   if constexpr (M == Mode::Plain) {
     sr = s.r;
     sg = s.g;
@@ -220,17 +232,20 @@ inline void put(Rgba& d, Rgba s, const Paint& p) {
 template <class F>
 void dispatch(const Paint& p, F&& f) {
   using MP = std::integral_constant<Mode, Mode::Plain>;
+  using MA = std::integral_constant<Mode, Mode::Alpha>;
   using MM = std::integral_constant<Mode, Mode::Mod>;
   using MS = std::integral_constant<Mode, Mode::Sil>;
   if (p.cut) {
     switch (p.mode) {
       case Mode::Plain: f(MP{}, std::true_type{}); break;
+      case Mode::Alpha: f(MA{}, std::true_type{}); break;
       case Mode::Mod: f(MM{}, std::true_type{}); break;
       case Mode::Sil: f(MS{}, std::true_type{}); break;
     }
   } else {
     switch (p.mode) {
       case Mode::Plain: f(MP{}, std::false_type{}); break;
+      case Mode::Alpha: f(MA{}, std::false_type{}); break;
       case Mode::Mod: f(MM{}, std::false_type{}); break;
       case Mode::Sil: f(MS{}, std::false_type{}); break;
     }
@@ -267,14 +282,15 @@ inline void span_gather(Rgba* d, const Rgba* row, const int* m, int n, bool opaq
 // ---- Mapping destination pixels to source pixels along one axis. ----
 
 double centre(const Tgt& t, int i, bool x_axis) {
-  return (x_axis ? t.ox : t.oy) + (i + 0.5) / t.s;
+  return (x_axis ? t.ox : t.oy) + (i + 0.5) * (1.0 / t.s);
 }
 
 // The pixels [lo, hi) of an axis of n pixels whose centres lie in the room interval [a0, a1).
 void centre_range(double o, int s, int n, double a0, double a1, int& lo, int& hi) {
   lo = hi = 0;
   if (!(a0 < a1) || !std::isfinite(o)) return;
-  auto c = [&](int i) { return o + (i + 0.5) / s; };
+  const double inv = 1.0 / s;
+  auto c = [&](int i) { return o + (i + 0.5) * inv; };
   double f0 = std::clamp((a0 - o) * s - 0.5, -2.0, double(n) + 2.0);
   double f1 = std::clamp((a1 - o) * s - 0.5, -2.0, double(n) + 2.0);
   lo = std::clamp(int(std::ceil(f0)) - 1, 0, n);
@@ -326,8 +342,9 @@ bool tile_map(double o, int s, int n, double g, int size, double a0, double a1, 
   // The unit under each centre, then its place in the tile; the modulo is only worked out
   // again when the unit does not simply stay or step by one.
   int prev_q = 0, m = 0;
+  const double inv = 1.0 / s;
   for (int i = lo; i < hi; ++i) {
-    int q = ifloor((o + (i + 0.5) / s) - g);
+    int q = ifloor((o + (i + 0.5) * inv) - g);
     if (i > lo && q == prev_q) {
     } else if (i > lo && q == prev_q + 1) {
       m = m + 1 == size ? 0 : m + 1;
@@ -393,8 +410,8 @@ inline void repeat_copy(Rgba* d, const Rgba* row, int c, int first, int n, int c
 }
 
 // Splits a map into stretches that run one way (dir), e.g. one per tile.
-std::vector<Seg> segments(const AxisMap& am, int dir) {
-  std::vector<Seg> out;
+void segments(const AxisMap& am, int dir, std::vector<Seg>& out) {
+  out.clear();
   const auto& m = am.map;
   int k0 = 0;
   int n = int(m.size());
@@ -406,7 +423,6 @@ std::vector<Seg> segments(const AxisMap& am, int dir) {
       k0 = k;
     }
   }
-  return out;
 }
 
 template <Mode M, bool Cut>
@@ -433,6 +449,13 @@ void blit_maps(const Tgt& t, const Src& src, const AxisMap& cx, const std::vecto
           if (sg.contiguous) {
             lo = sg.k0 + (a - m[sg.k0]);
             hi = lo + (b - a);
+          } else if (sg.rep) {  // column c starts at k0 + (c - m[k0]) * rep - phase
+            auto first_at = [&](int c) {
+              return c <= m[sg.k0] ? sg.k0
+                                   : std::min(sg.k1, sg.k0 + (c - m[sg.k0]) * sg.rep - sg.phase);
+            };
+            lo = first_at(a);
+            hi = first_at(b);
           } else if (dir > 0) {
             lo = int(std::lower_bound(m + sg.k0, m + sg.k1, a) - m);
             hi = int(std::lower_bound(m + lo, m + sg.k1, b) - m);
@@ -484,11 +507,13 @@ void draw_axis(const Tgt& t, const Src& src, double x, double y, double xs, doub
   r0 = std::max(r0, 0);
   c1 = std::min(c1, src.w);
   r1 = std::min(r1, src.h);
-  AxisMap cx, ry;
+  // Scratch kept between calls: a frame draws hundreds of sprites.
+  thread_local AxisMap cx, ry;
+  thread_local std::vector<Seg> segs;
   if (!picture_map(t.ox, t.s, t.w, x, xs, orgx, c0, c1, cx)) return;
   if (!picture_map(t.oy, t.s, t.h, y, ys, orgy, r0, r1, ry)) return;
   int dir = xs > 0 ? 1 : -1;
-  std::vector<Seg> segs = segments(cx, dir);
+  segments(cx, dir, segs);
   dispatch(p, [&](auto md, auto ct) {
     blit_maps<decltype(md)::value, decltype(ct)::value>(t, src, cx, segs, dir, ry, p);
   });
@@ -530,37 +555,43 @@ void blit_rot(const Tgt& t, const Src& src, double x, double y, double xs, doubl
   // walks only the span where both stay inside the picture, found by solving for i and then
   // checked pixel by pixel at its ends with the very expressions the loop uses.
   const double ax = cs / (xs * t.s), ay = sn / (ys * t.s);
+  const double ixs = 1.0 / xs, iys = 1.0 / ys;
+  const double iax = ax != 0 ? 1.0 / ax : 0, iay = ay != 0 ? 1.0 / ay : 0;
   const double W = src.w, H = src.h;
+  const double dx0 = t.ox + 0.5 / t.s - x;  // dx at i = 0
   for (int j = j0; j < j1; ++j) {
     const double dy = centre(t, j, false) - y;
-    const double dx0 = t.ox + 0.5 / t.s - x;  // dx at i = 0
-    const double bx = (dx0 * cs - dy * sn) / xs + orgx;
-    const double by = (dx0 * sn + dy * cs) / ys + orgy;
+    const double bx = (dx0 * cs - dy * sn) * ixs + orgx;
+    const double by = (dx0 * sn + dy * cs) * iys + orgy;
     auto inside = [&](int i) {
       double sx = ax * i + bx, sy = ay * i + by;
       return sx >= 0 && sx < W && sy >= 0 && sy < H;
     };
     double lo = i0, hi = i1;
-    auto clip = [&](double a, double b, double lim) {  // keep 0 <= a * i + b < lim
+    auto clip = [&](double a, double ia, double b, double lim) {  // 0 <= a * i + b < lim
       if (a == 0) {
         if (!(b >= 0 && b < lim)) hi = lo - 1;
         return;
       }
-      double e0 = (0 - b) / a, e1 = (lim - b) / a;
+      double e0 = (0 - b) * ia, e1 = (lim - b) * ia;
       if (a < 0) std::swap(e0, e1);
       lo = std::max(lo, e0);
       hi = std::min(hi, e1);
     };
-    clip(ax, bx, W);
-    clip(ay, by, H);
+    clip(ax, iax, bx, W);
+    clip(ay, iay, by, H);
     if (!(hi > lo - 2)) continue;
     int a0 = std::clamp(ifloor(lo) - 1, i0, i1), a1 = std::clamp(ifloor(hi) + 2, a0, i1);
     while (a0 < a1 && !inside(a0)) ++a0;
     while (a1 > a0 && !inside(a1 - 1)) --a1;
+    if (a0 >= a1) continue;
     Rgba* drow = t.px + size_t(j) * size_t(t.w);
-    for (int i = a0; i < a1; ++i) {
-      double sx = ax * i + bx, sy = ay * i + by;
-      int ix = std::clamp(int(sx), 0, src.w - 1), iy = std::clamp(int(sy), 0, src.h - 1);
+    // Inside the span the walk runs in 16.16 fixed point; the ends were settled above, the
+    // clamps only guard the last bit of rounding.
+    int64_t fx = std::llround((ax * a0 + bx) * 65536.0), fy = std::llround((ay * a0 + by) * 65536.0);
+    const int64_t dfx = std::llround(ax * 65536.0), dfy = std::llround(ay * 65536.0);
+    for (int i = a0; i < a1; ++i, fx += dfx, fy += dfy) {
+      int ix = std::clamp(int(fx >> 16), 0, src.w - 1), iy = std::clamp(int(fy >> 16), 0, src.h - 1);
       Rgba c = src.px[size_t(iy) * size_t(src.w) + size_t(ix)];
       if (c.a == 0) continue;
       put<M, Cut>(drow[i], c, p);
@@ -571,8 +602,8 @@ void blit_rot(const Tgt& t, const Src& src, double x, double y, double xs, doubl
 void draw_transformed(const Tgt& t, const Src& src, double x, double y, double xs, double ys,
                       double angle, double orgx, double orgy, const Paint& p) {
   if (!(xs != 0 && ys != 0) || !std::isfinite(xs) || !std::isfinite(ys)) return;
-  double sn, cs;
-  sin_cos_deg(std::isfinite(angle) ? angle : 0, sn, cs);
+  double sn = 0, cs = 1;
+  if (angle != 0) sin_cos_deg(std::isfinite(angle) ? angle : 0, sn, cs);
   if (sn == 0) {  // 0 or 180 degrees: a half turn is a mirror on both axes
     if (cs < 0) {
       xs = -xs;
@@ -807,10 +838,11 @@ namespace {
 
 void draw_tiled(const Tgt& t, const Src& src, double gx, double gy, double x0, double y0,
                 double x1, double y1, const Paint& p) {
-  AxisMap cx, ry;
+  thread_local AxisMap cx, ry;
+  thread_local std::vector<Seg> segs;
   if (!tile_map(t.ox, t.s, t.w, gx, src.w, x0, x1, cx)) return;
   if (!tile_map(t.oy, t.s, t.h, gy, src.h, y0, y1, ry)) return;
-  std::vector<Seg> segs = segments(cx, 1);
+  segments(cx, 1, segs);
   dispatch(p, [&](auto md, auto ct) {
     blit_maps<decltype(md)::value, decltype(ct)::value>(t, src, cx, segs, 1, ry, p);
   });

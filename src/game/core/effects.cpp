@@ -164,7 +164,7 @@ oCloudCont::~oCloudCont() {
 }
 
 void oCloudCont::on_create() {
-  depth = -600;  // over the field and its plants, under the effects and the counters
+  depth = -450;  // over the resting plants; under a dragged plant, the tray and the counters
 }
 
 void oCloudCont::on_draw() {
@@ -207,7 +207,7 @@ void oGrass::on_create() {
   image_speed = 0;
   image_index = double(w.rng().irange(0, frame_count() - 1));
   image_xscale = w.rng().choose({1.0, -1.0});
-  depth = 900;  // on the ground, under the plots
+  depth = 1050;  // on the ground, under the plots, their soil and the grass row
   // A plot (so a bought plot clears its cell) or a plant removes the tuft.
   collide_with(oSoil::static_kind());
   collide_with(oFood::static_kind());

@@ -29,9 +29,9 @@ class oParticle : public eng::Entity {
   void on_create() override;
   void on_step() override;
   void on_animation_end() override;
-  // In front of the plants (a dragged one too), behind the counters. Creators may set another
-  // depth right after creating an effect.
-  static constexpr double kDepth = -700;
+  // In front of the plants (a dragged one too), behind the tray, the basket and the counters.
+  // Creators may set another depth right after creating an effect.
+  static constexpr double kDepth = -520;
 };
 
 // Creation puff of a plant: just in front of its plot, behind the plants.

@@ -13,7 +13,7 @@ namespace {
 bool g_quiet_create = false;
 
 // The soil backing sits behind every plot and in front of the ground.
-constexpr double kBackDepth = 100;
+constexpr double kBackDepth = 1000;
 
 bool point_in_cell(double cx, double cy, double px, double py) {
   const double l = std::round(cx), t = std::round(cy);

@@ -19,7 +19,10 @@ class oChest_notification : public eng::Entity {
 class oSpin : public eng::Entity {
   ENG_KIND(oSpin, eng::Entity)
  public:
-  void on_step() override { destroy(); }
+  void on_create() override { set_timer(0, 1); }
+  void on_timer(int n) override {
+    if (n == 0) destroy();
+  }
   void on_destroy() override;
 };
 

@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -36,11 +41,27 @@ int no_display(const char* why) {
   return 1;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+int pin_library(dl_phdr_info* info, size_t, void*) {
+  if (info->dlpi_name && *info->dlpi_name)
+    dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+  return 0;
+}
+#endif
+
 // SDL's own start and end, for the whole run.
 struct SdlVideo {
   bool ok;
   SdlVideo() : ok(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {}
-  ~SdlVideo() { SDL_Quit(); }
+  ~SdlVideo() {
+#if defined(__SANITIZE_ADDRESS__)
+    // The graphics drivers SDL loads keep allocations in their own globals until the process
+    // ends. Unloaded at SDL_Quit, they would leave those behind as leaks the checker cannot
+    // even name; kept loaded, the memory stays theirs and reachable.
+    dl_iterate_phdr(&pin_library, nullptr);
+#endif
+    SDL_Quit();
+  }
   SdlVideo(const SdlVideo&) = delete;
   SdlVideo& operator=(const SdlVideo&) = delete;
 };
