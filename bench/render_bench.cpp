@@ -41,7 +41,9 @@ uint32_t rnd() {
   rng_state = rng_state * 1664525u + 1013904223u;
   return rng_state >> 8;
 }
-double rnd01() { return (rnd() & 0xffff) / 65536.0; }
+double rnd01() {
+  return (rnd() & 0xffff) / 65536.0;
+}
 
 Rgba rgb(int r, int g, int b, int a = 255) {
   return Rgba{uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(a)};
@@ -77,8 +79,8 @@ Image backdrop_frame(int k) {
   int b = base[k];
   double waves = 1 + k;
   for (int x = 0; x < kStripW; ++x) {
-    int top = b + int(10 * std::sin(x * 2 * 3.14159265 * waves / kStripW) +
-                      4 * std::sin(x * 0.21 + k));
+    int top =
+        b + int(10 * std::sin(x * 2 * 3.14159265 * waves / kStripW) + 4 * std::sin(x * 0.21 + k));
     for (int y = std::max(0, top); y < kStripH; ++y) {
       int shade = (y - top < 2) ? 40 : int((x * 7 + y * 3 + k) % 13);
       im.at(x, y) = rgb(40 + 10 * k + shade, 110 + 12 * k - shade, 60 + 5 * k);
@@ -150,8 +152,10 @@ std::vector<Image> glyph_frames() {
       for (int y = 1; y < 10; ++y)
         for (int x = 1; x <= w; ++x) {
           bool on = (x == 1 || x == w || y == 1 || y == 9 || (rnd() % 3) == 0);
-          if (on) im.at(x, y) = rgb(255, 255, 255);
-          else if (rnd() % 2) im.at(x, y) = rgb(0, 0, 0, 160);
+          if (on)
+            im.at(x, y) = rgb(255, 255, 255);
+          else if (rnd() % 2)
+            im.at(x, y) = rgb(0, 0, 0, 160);
         }
     }
     out.push_back(im);
@@ -189,7 +193,7 @@ struct Scene {
   std::vector<Tiled> backdrop;
   std::vector<Sprite> sprites;  // plots, plants, particles in drawing order
   std::vector<Text> texts;
-  std::vector<Glyph> glyphs;    // the texts as glyphs, for the peers
+  std::vector<Glyph> glyphs;  // the texts as glyphs, for the peers
 };
 
 Scene make_scene() {
@@ -208,21 +212,28 @@ Scene make_scene() {
   const double vx = sc.view.x, xx = 3.7;
   // Nine parallax layers, back to front: frame, horizontal offset, vertical offset, opacity.
   sc.backdrop = {
-      {4, vx * 0.75 - xx, 5, 1},     {3, vx * 0.45, 0, 1},  {8, vx * 0.45 + xx / 1.5, 0, 0.5},
-      {9, vx * 0.45 + xx * 1.5, 0, 0.4}, {2, vx * 0.35, 0, 1}, {1, vx * 0.25, 0, 1},
-      {0, vx * 0.15, 0, 1},          {5, vx * 0.1, 0, 1},   {6, vx * 0.07, 0, 1},
+      {4, vx * 0.75 - xx, 5, 1},
+      {3, vx * 0.45, 0, 1},
+      {8, vx * 0.45 + xx / 1.5, 0, 0.5},
+      {9, vx * 0.45 + xx * 1.5, 0, 0.4},
+      {2, vx * 0.35, 0, 1},
+      {1, vx * 0.25, 0, 1},
+      {0, vx * 0.15, 0, 1},
+      {5, vx * 0.1, 0, 1},
+      {6, vx * 0.07, 0, 1},
   };
   // 240 plots in 8 rows of 30 across the room, the view on its middle; a plant on each.
   for (int r = 0; r < 8; ++r)
-    for (int c = 0; c < 30; ++c) sc.sprites.push_back({kPlot, 207.0 + c * 32, 150.0 + r * 32, 1, 1, 0, 1});
+    for (int c = 0; c < 30; ++c)
+      sc.sprites.push_back({kPlot, 207.0 + c * 32, 150.0 + r * 32, 1, 1, 0, 1});
   for (int r = 0; r < 8; ++r)
     for (int c = 0; c < 30; ++c) {
       double s = (r * 30 + c) % 10 == 0 ? 1.3 : 1;  // one in ten in its merge pop
       sc.sprites.push_back({kPlant, 207.0 + c * 32 + 16, 150.0 + r * 32 + 16, s, s, 0, 1});
     }
   for (int i = 0; i < 60; ++i)
-    sc.sprites.push_back({kParticle, vx + 10 + rnd01() * 284, 20 + rnd01() * 366, 1, 1,
-                          rnd01() * 360, 0.5});
+    sc.sprites.push_back(
+        {kParticle, vx + 10 + rnd01() * 284, 20 + rnd01() * 366, 1, 1, rnd01() * 360, 0.5});
   sc.texts = {{"Tap here to buy plants!", vx + 20, 40},
               {",1250", vx + 20, 60},
               {"x12", vx + 200, 60},
@@ -241,8 +252,8 @@ void place_glyphs(Scene& sc, const eng::Font& f) {
         pen += f.glyph_width[size_t(fr)] + f.sep;
         continue;
       }
-      sc.glyphs.push_back({kGlyph0 + fr, f.glyph_left[size_t(fr)], f.glyph_width[size_t(fr)],
-                           t.x + pen, t.y});
+      sc.glyphs.push_back(
+          {kGlyph0 + fr, f.glyph_left[size_t(fr)], f.glyph_width[size_t(fr)], t.x + pen, t.y});
       pen += f.glyph_width[size_t(fr)] + f.sep;
       ++count;
     }
@@ -287,7 +298,8 @@ struct Ours {
   void frame() {
     eng::Canvas& c = *canvas;
     c.begin_frame(sc->view, scale);
-    for (const Tiled& t : sc->backdrop) c.sprite_tiled(strip, t.pic, t.gx, t.gy, eng::kWhite, t.alpha);
+    for (const Tiled& t : sc->backdrop)
+      c.sprite_tiled(strip, t.pic, t.gx, t.gy, eng::kWhite, t.alpha);
     c.sprite_tiled_area(ids[kGround], 0, 0, 0, 0, 128, sc->room_w, sc->room_h, eng::kWhite, 1);
     for (const Sprite& s : sc->sprites)
       c.sprite_ext(ids[size_t(s.pic)], 0, s.x, s.y, s.xs, s.ys, s.angle, eng::kWhite, s.alpha);
@@ -325,8 +337,8 @@ struct Pixman {
       std::vector<uint32_t> b(im.px.size());
       for (size_t i = 0; i < b.size(); ++i) b[i] = premul(im.px[i]);
       bits.push_back(std::move(b));
-      imgs.push_back(pixman_image_create_bits(PIXMAN_a8r8g8b8, im.w, im.h, bits.back().data(),
-                                              im.w * 4));
+      imgs.push_back(
+          pixman_image_create_bits(PIXMAN_a8r8g8b8, im.w, im.h, bits.back().data(), im.w * 4));
       pixman_image_set_filter(imgs.back(), PIXMAN_FILTER_NEAREST, nullptr, 0);
     }
   }
@@ -407,8 +419,8 @@ struct Pixman {
     }
     int x0 = int(std::floor(minx)), y0 = int(std::floor(miny));
     int x1 = int(std::ceil(maxx)), y1 = int(std::ceil(maxy));
-    pixman_image_composite32(PIXMAN_OP_OVER, img, mask(alpha), dst, x0, y0, 0, 0, x0, y0,
-                             x1 - x0, y1 - y0);
+    pixman_image_composite32(PIXMAN_OP_OVER, img, mask(alpha), dst, x0, y0, 0, 0, x0, y0, x1 - x0,
+                             y1 - y0);
   }
 
   void frame() {
@@ -529,8 +541,8 @@ struct Sdl {
   Image pixels() const {
     Image im(W, H);
     for (int y = 0; y < H; ++y) {
-      const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(target->pixels) +
-                                                          size_t(y) * size_t(target->pitch));
+      const auto* row = reinterpret_cast<const uint32_t*>(
+          static_cast<const uint8_t*>(target->pixels) + size_t(y) * size_t(target->pitch));
       for (int x = 0; x < W; ++x) {
         uint32_t v = row[x];
         im.at(x, y) = Rgba{uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v), 255};
@@ -564,9 +576,15 @@ void run(benchmark::State& state) {
   state.counters["pixels"] = double(scene().view.w * s * scene().view.h * s);
 }
 
-void BM_ours(benchmark::State& st) { run<Ours>(st); }
-void BM_pixman(benchmark::State& st) { run<Pixman>(st); }
-void BM_sdl2_software(benchmark::State& st) { run<Sdl>(st); }
+void BM_ours(benchmark::State& st) {
+  run<Ours>(st);
+}
+void BM_pixman(benchmark::State& st) {
+  run<Pixman>(st);
+}
+void BM_sdl2_software(benchmark::State& st) {
+  run<Sdl>(st);
+}
 
 BENCHMARK(BM_ours)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_pixman)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);

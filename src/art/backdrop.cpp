@@ -70,7 +70,7 @@ void build_ground(eng::Assets& a) {
     diag1[size_t(i)] = wave(i, s, {{1, 0.5, 0.4}});
     diag2[size_t(i)] = wave(i, s, {{2, 0.5, 1.9}});
   }
-  auto at = [s](const std::vector<double>& t, int i) { return t[size_t(((i % s) + s) % s)]; };
+  auto at = [](const std::vector<double>& t, int i) { int n = int(t.size()); return t[size_t(((i % n) + n) % n)]; };
   for (int y = 0; y < s; ++y)
     for (int x = 0; x < s; ++x) {
       double band = at(band_of, y + int(bend[size_t(x)]));

@@ -31,7 +31,7 @@ class RenderTest : public ::testing::Test {
 
   // A picture whose frames are given as rows of palette characters.
   eng::SpriteId strip(const std::string& name, const std::vector<std::vector<std::string>>& frames,
-                        int xorig = 0, int yorig = 0) {
+                      int xorig = 0, int yorig = 0) {
     eng::Picture p;
     p.name = name;
     for (const auto& rows : frames) {
@@ -44,8 +44,8 @@ class RenderTest : public ::testing::Test {
     p.yorig = yorig;
     return assets.add_picture(std::move(p));
   }
-  eng::SpriteId picture(const std::string& name, const std::vector<std::string>& rows, int xorig = 0,
-                        int yorig = 0) {
+  eng::SpriteId picture(const std::string& name, const std::vector<std::string>& rows,
+                        int xorig = 0, int yorig = 0) {
     return strip(name, {rows}, xorig, yorig);
   }
 

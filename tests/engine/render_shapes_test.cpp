@@ -84,7 +84,7 @@ TEST_F(ShapesTest, TriangleFanBlendsEveryPixelOnce) {
   canvas.triangle_fan({{4, 4}, {0, 0}, {8, 0}, {8, 8}, {0, 8}, {0, 0}}, kWhite, 0.5);
   EXPECT_EQ(shot(), grid(std::vector<std::string>(8, "hhhhhhhh")));
   frame(3, 3);
-  canvas.triangle_fan({{0, 0}, {3, 0}}, kWhite, 1);  // too few points
+  canvas.triangle_fan({{0, 0}, {3, 0}}, kWhite, 1);          // too few points
   canvas.triangle_fan({{0, 0}, {1, 1}, {2, 2}}, kWhite, 1);  // no area
   EXPECT_EQ(shot(), grid({"...", "...", "..."}));
 }
@@ -105,11 +105,17 @@ TEST_F(ShapesTest, PieStartsAtTwelveAndGrowsCounterClockwise) {
       {"negative value", -5, 60, 1, empty},
       {"one section or less", 1, 60, 1, empty},
       {"no maximum", 5, 0, 1, empty},
-      {"a quarter: 12 to 9 o'clock", 15, 60, 1,
+      {"a quarter: 12 to 9 o'clock",
+       15,
+       60,
+       1,
        {"........", "..##....", ".###....", ".###....", "........", "........", "........",
         "........"}},
       {"full value, full disc", 60, 60, 1, disc},
-      {"past full stays one disc", 120, 60, 0.5,
+      {"past full stays one disc",
+       120,
+       60,
+       0.5,
        {"........", "..hhhh..", ".hhhhhh.", ".hhhhhh.", ".hhhhhh.", ".hhhhhh.", "..hhhh..",
         "........"}},
   };

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "render_fixture.h"
 
 namespace {
 
 using eng::Color;
 using eng::kWhite;
-using render_test::RenderTest;
 using eng::Rgba;
+using render_test::RenderTest;
 
 TEST_F(RenderTest, SpriteOriginAndClippingAtEveryEdge) {
   auto s = picture("sA", {"rg ", "byb"}, 1, 1);
@@ -59,7 +62,7 @@ TEST_F(RenderTest, ScalesMirrorsAndPixelCentres) {
 
 TEST_F(RenderTest, VerticalMirrorAndView) {
   auto s = picture("sCol", {"r", "g", "b"});
-  frame(3, 4, 1, 10, 5);  // the view starts at room (10, 5)
+  frame(3, 4, 1, 10, 5);                                // the view starts at room (10, 5)
   canvas.sprite_ext(s, 0, 10, 8, 1, -1, 0, kWhite, 1);  // rows 5..7 of the room, upside down
   canvas.sprite(s, 0, 12, 6);
   EXPECT_EQ(shot(), grid({
@@ -76,10 +79,8 @@ TEST_F(RenderTest, RotationTurnsAnticlockwiseOnScreen) {
     std::vector<std::string> expected;
   };
   const Case cases[] = {
-      {90, {"..g.", "..r.", "....", "...."}},
-      {180, {"....", "gr..", "....", "...."}},
-      {270, {"....", "....", ".r..", ".g.."}},
-      {-90, {"....", "....", ".r..", ".g.."}},
+      {90, {"..g.", "..r.", "....", "...."}},  {180, {"....", "gr..", "....", "...."}},
+      {270, {"....", "....", ".r..", ".g.."}}, {-90, {"....", "....", ".r..", ".g.."}},
       {450, {"..g.", "..r.", "....", "...."}},
   };
   auto s = picture("sArrow", {"rg"});
@@ -173,6 +174,41 @@ TEST_F(RenderTest, NothingDrawnWithoutAPictureOrWhileDiscarding) {
   canvas.rect(0, 0, 1, 0, kWhite, 1);
   canvas.set_discard(false);
   EXPECT_EQ(shot(), grid({".."}));
+}
+
+}  // namespace
+
+namespace {
+
+// Wild arguments must stay inside the framebuffer and the pictures (the sanitizers watch).
+TEST_F(RenderTest, WildArgumentsStayInBounds) {
+  auto s = picture("sWild", {"r g", " b ", "rgb"}, 1, 1);
+  const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
+  const double values[] = {0, -1, 1e9, -1e9, 1e-9, nan, inf, -inf, 3.5};
+  for (int scale : {1, 3}) {
+    frame(7, 5, scale, 2.5, -1.25);
+    for (double v : values) {
+      canvas.sprite_ext(s, v, v, 2, 1, 1, 0, kWhite, 1);
+      canvas.sprite_ext(s, 0, 3, 2, v, 1, 30, kWhite, 1);
+      canvas.sprite_ext(s, 0, 3, 2, 1, v, v, kWhite, 0.5);
+      canvas.sprite_silhouette(s, 0, 3, v, -2, 0.3, 200, kWhite, v);
+      canvas.sprite_stretched(s, 0, v, 1, 9, v, kWhite, 1);
+      canvas.sprite_part(s, 0, -5, 1, 90, 2, 2, v, v, 1, kWhite, 1);
+      canvas.sprite_part(s, 0, std::numeric_limits<int>::max(), 0, 5, 5, 2, v, 1, 1, kWhite, 1);
+      canvas.sprite_tiled(s, 0, v, v, kWhite, 1);
+      canvas.sprite_tiled_area(s, 0, v, 0, -v, 0, v, 4, kWhite, 1);
+      canvas.rect(v, 0, 4, v, kWhite, 1);
+      canvas.rect_outline(-v, v, 4, 3, kWhite, 0.3);
+      canvas.circle(3, 2, v, kWhite, 1);
+      canvas.circle(v, 2, 2, kWhite, 1);
+      canvas.line(0, 0, v, 4, kWhite, 1, v);
+      canvas.line(v, v, 4, 4, kWhite, 1, 2);
+      canvas.triangle_fan({{v, 0}, {5, v}, {0, 5}, {v, v}}, kWhite, 0.5);
+      canvas.pie(3, 2, v, 10, kWhite, v, 1);
+      canvas.pie(3, 2, 5, v, kWhite, 4, 1);
+    }
+  }
+  SUCCEED();
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -17,7 +20,10 @@ namespace fs = std::filesystem;
 
 // Runs farmsim with the script; returns the JSON answers, one per line.
 std::vector<nlohmann::json> farmsim(const std::string& args, const std::string& script, int* code) {
-  const std::string path = ::testing::TempDir() + "core_startup_script.txt";
+  // One file per test and process: ctest runs the tests side by side.
+  const std::string path = ::testing::TempDir() + "core_startup_" +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                           std::to_string(getpid()) + ".txt";
   std::ofstream(path) << script;
   const std::string cmd = std::string(PA_FARMSIM) + " " + args + " --script " + path + " 2>&1";
   FILE* p = popen(cmd.c_str(), "r");
@@ -37,15 +43,30 @@ std::vector<nlohmann::json> farmsim(const std::string& args, const std::string& 
   return answers;
 }
 
-fs::path fresh_dir(const char* name) {
+// A save folder holding one plant (past the tutorial) and its plots, but no settings file.
+fs::path farm_dir(const char* name) {
   fs::path d = fs::path(::testing::TempDir()) / name;
   fs::remove_all(d);
   fs::create_directories(d);
+  const std::string plants =
+      R"({"ROOT":[{"obj":"oTomato","x":672,"y":192,"image_index":0,"creation":0,"level":1,)"
+      R"("levelmax":10,"growtime":0,"foodlimit":3,"foodinside":0,"foodcreatetime":600,)"
+      R"("foodcreateammount":1}]})";
+  const std::string plots =
+      R"({"ROOT":[{"obj":"oSoil","x":672,"y":192,"image_index":0},)"
+      R"({"obj":"oSoilempty","x":672,"y":224,"image_index":1}]})";
+  std::ofstream(d / "objects.sav", std::ios::binary) << plants << '\0';
+  std::ofstream(d / "objects2.sav", std::ios::binary) << plots << '\0';
   return d;
 }
 
+std::string read_file(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 TEST(Startup, SplashThenACentredFarmThatPansUnderTheFinger) {
-  const fs::path dir = fresh_dir("core_startup_pan");
+  const fs::path dir = farm_dir("core_startup_pan");
   int code = 0;
   auto a = farmsim("--now 46000 --save-dir " + dir.string(),
                    "frames 100\nstate\nframes 146\nstate\nframes 20\n"
@@ -62,11 +83,11 @@ TEST(Startup, SplashThenACentredFarmThatPansUnderTheFinger) {
   const double x = a[2]["view"]["x"];
   EXPECT_GT(x, 535 + 160);
   EXPECT_LE(x, 1374 - 304);
-  EXPECT_EQ(a[2]["drag_speedx"].get<double>() == 0 || x < 1374 - 304, true);
+  EXPECT_LT(std::abs(a[2]["drag_speedx"].get<double>()), 0.1);  // nearly stopped by friction
 }
 
 TEST(Startup, RestartBeginsAgainAndEscapeEndsTheGameWithItsSaveWritten) {
-  const fs::path dir = fresh_dir("core_startup_keys");
+  const fs::path dir = farm_dir("core_startup_keys");
   int code = 0;
   auto a = farmsim("--now 46000 --save-dir " + dir.string(),
                    "frames 250\nkey R\nframes 1\nstate\nframes 246\nstate\nframes 5\n"
@@ -77,8 +98,9 @@ TEST(Startup, RestartBeginsAgainAndEscapeEndsTheGameWithItsSaveWritten) {
   EXPECT_EQ(a[0]["room"], "rDisplay");
   EXPECT_EQ(a[1]["room"], "rFarm");
   EXPECT_TRUE(a[2]["ended"]);
-  for (const char* f : {"objects.sav", "objects2.sav", "variables.ini"})
-    EXPECT_TRUE(fs::exists(dir / f)) << f;
+  EXPECT_TRUE(fs::exists(dir / "variables.ini"));
+  EXPECT_NE(read_file(dir / "objects.sav").find("oTomato"), std::string::npos);
+  EXPECT_NE(read_file(dir / "objects2.sav").find("oSoil"), std::string::npos);
 }
 
 }  // namespace

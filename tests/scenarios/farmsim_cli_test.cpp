@@ -1,21 +1,26 @@
 // The farmsim program as a script writer meets it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
-struct Run {
+struct CliRun {
   int code;
   std::string out;
 };
 
 // Runs farmsim with a script on standard input; stderr goes to stdout after the answers.
-Run farmsim(const std::string& args, const std::string& script) {
-  const std::string path = ::testing::TempDir() + "farmsim_cli_script.txt";
+CliRun farmsim(const std::string& args, const std::string& script) {
+  // One file per test and process: ctest runs the tests side by side.
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  const std::string path = ::testing::TempDir() + "farmsim_cli_" + info->name() + "_" +
+                           std::to_string(getpid()) + ".txt";
   FILE* f = std::fopen(path.c_str(), "w");
   std::fputs(script.c_str(), f);
   std::fclose(f);
@@ -30,7 +35,7 @@ Run farmsim(const std::string& args, const std::string& script) {
 }
 
 TEST(FarmsimCli, StatePrintsEveryGameWideField) {
-  Run r = farmsim("--now 46000", "state\n");
+  CliRun r = farmsim("--now 46000", "state\n");
   ASSERT_EQ(r.code, 0) << r.out;
   auto j = nlohmann::json::parse(r.out);
   for (const char* f : {"tomato", "peach", "gold", "gems", "foodunlocked", "level", "levelneeded",
@@ -59,7 +64,7 @@ TEST(FarmsimCli, ABadLineIsReportedOnOneLineWithItsNumber) {
       {"clock 5\n", "line 1:"},
   };
   for (const Case& c : cases) {
-    Run r = farmsim("", c.script);
+    CliRun r = farmsim("", c.script);
     EXPECT_NE(r.code, 0) << c.script;
     EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
@@ -67,7 +72,7 @@ TEST(FarmsimCli, ABadLineIsReportedOnOneLineWithItsNumber) {
 }
 
 TEST(FarmsimCli, FramesAdvanceTheCountAndTheClock) {
-  Run r = farmsim("--now 46000", "frames 60\nstate\n");
+  CliRun r = farmsim("--now 46000", "frames 60\nstate\n");
   ASSERT_EQ(r.code, 0) << r.out;
   auto j = nlohmann::json::parse(r.out);
   EXPECT_EQ(j["frame"], 60);

@@ -55,7 +55,8 @@ inline uint32_t div255(uint32_t x) {
 
 // floor() without a library call; the value is first held to a range every caller fits in.
 inline int ifloor(double v) {
-  v = std::clamp(v, -1e9, 1e9);
+  if (!(v >= -1e9)) v = -1e9;  // NaN lands here too
+  if (v > 1e9) v = 1e9;
   int i = int(v);
   return i - (v < double(i) ? 1 : 0);
 }
@@ -82,7 +83,7 @@ inline uint32_t word_of(Rgba c) {
 // ---- Per-picture acceleration data, made on first use and kept in Picture::cache. ----
 
 struct Run {
-  int x0, x1;  // source columns [x0, x1)
+  int x0, x1;   // source columns [x0, x1)
   bool opaque;  // every pixel fully opaque; otherwise every pixel partly transparent
 };
 
@@ -119,8 +120,8 @@ std::unique_ptr<FrameData> build_frame(const Image& im) {
         const Rgba& d = im.at(x, y);
         if (d.a == 0 || (d.a == 255) != opaque) break;
         fd->pm[size_t(y) * size_t(im.w) + size_t(x)] =
-            Rgba{uint8_t(div255(d.r * d.a)), uint8_t(div255(d.g * d.a)),
-                 uint8_t(div255(d.b * d.a)), d.a};
+            Rgba{uint8_t(div255(d.r * d.a)), uint8_t(div255(d.g * d.a)), uint8_t(div255(d.b * d.a)),
+                 d.a};
         ++x;
       }
       fd->runs.push_back({x0, x, opaque});
@@ -237,17 +238,33 @@ void dispatch(const Paint& p, F&& f) {
   using MS = std::integral_constant<Mode, Mode::Sil>;
   if (p.cut) {
     switch (p.mode) {
-      case Mode::Plain: f(MP{}, std::true_type{}); break;
-      case Mode::Alpha: f(MA{}, std::true_type{}); break;
-      case Mode::Mod: f(MM{}, std::true_type{}); break;
-      case Mode::Sil: f(MS{}, std::true_type{}); break;
+      case Mode::Plain:
+        f(MP{}, std::true_type{});
+        break;
+      case Mode::Alpha:
+        f(MA{}, std::true_type{});
+        break;
+      case Mode::Mod:
+        f(MM{}, std::true_type{});
+        break;
+      case Mode::Sil:
+        f(MS{}, std::true_type{});
+        break;
     }
   } else {
     switch (p.mode) {
-      case Mode::Plain: f(MP{}, std::false_type{}); break;
-      case Mode::Alpha: f(MA{}, std::false_type{}); break;
-      case Mode::Mod: f(MM{}, std::false_type{}); break;
-      case Mode::Sil: f(MS{}, std::false_type{}); break;
+      case Mode::Plain:
+        f(MP{}, std::false_type{});
+        break;
+      case Mode::Alpha:
+        f(MA{}, std::false_type{});
+        break;
+      case Mode::Mod:
+        f(MM{}, std::false_type{});
+        break;
+      case Mode::Sil:
+        f(MS{}, std::false_type{});
+        break;
     }
   }
 }
@@ -302,8 +319,8 @@ void centre_range(double o, int s, int n, double a0, double a1, int& lo, int& hi
 }
 
 struct AxisMap {
-  int i0 = 0;             // first destination pixel
-  std::vector<int> map;   // source index of pixels i0, i0 + 1, ...
+  int i0 = 0;            // first destination pixel
+  std::vector<int> map;  // source index of pixels i0, i0 + 1, ...
 };
 
 // A picture axis: source index floor((X - pos) / sc + org), kept while inside [c0, c1).
@@ -501,8 +518,8 @@ void blit_maps(const Tgt& t, const Src& src, const AxisMap& cx, const std::vecto
 
 // An unrotated picture (or part of one): columns [c0, c1), rows [r0, r1) of `src`, the point
 // (orgx, orgy) of the source at room (x, y), scaled by (xs, ys).
-void draw_axis(const Tgt& t, const Src& src, double x, double y, double xs, double ys,
-               double orgx, double orgy, int c0, int r0, int c1, int r1, const Paint& p) {
+void draw_axis(const Tgt& t, const Src& src, double x, double y, double xs, double ys, double orgx,
+               double orgy, int c0, int r0, int c1, int r1, const Paint& p) {
   c0 = std::max(c0, 0);
   r0 = std::max(r0, 0);
   c1 = std::min(c1, src.w);
@@ -523,18 +540,34 @@ void draw_axis(const Tgt& t, const Src& src, double x, double y, double xs, doub
 void sin_cos_deg(double deg, double& sn, double& cs) {
   double a = std::fmod(deg, 360.0);
   if (a < 0) a += 360.0;
-  if (a == 0) { sn = 0; cs = 1; return; }
-  if (a == 90) { sn = 1; cs = 0; return; }
-  if (a == 180) { sn = 0; cs = -1; return; }
-  if (a == 270) { sn = -1; cs = 0; return; }
+  if (a == 0) {
+    sn = 0;
+    cs = 1;
+    return;
+  }
+  if (a == 90) {
+    sn = 1;
+    cs = 0;
+    return;
+  }
+  if (a == 180) {
+    sn = 0;
+    cs = -1;
+    return;
+  }
+  if (a == 270) {
+    sn = -1;
+    cs = 0;
+    return;
+  }
   double r = a * 3.14159265358979323846 / 180.0;
   sn = std::sin(r);
   cs = std::cos(r);
 }
 
 template <Mode M, bool Cut>
-void blit_rot(const Tgt& t, const Src& src, double x, double y, double xs, double ys,
-              double sn, double cs, double orgx, double orgy, const Paint& p) {
+void blit_rot(const Tgt& t, const Src& src, double x, double y, double xs, double ys, double sn,
+              double cs, double orgx, double orgy, const Paint& p) {
   // Forward: source offset (u, v) lands at (x + u cos + v sin, y - u sin + v cos); a positive
   // angle turns the picture anticlockwise as seen on a y-down screen.
   double minx = 1e300, maxx = -1e300, miny = 1e300, maxy = -1e300;
@@ -588,10 +621,12 @@ void blit_rot(const Tgt& t, const Src& src, double x, double y, double xs, doubl
     Rgba* drow = t.px + size_t(j) * size_t(t.w);
     // Inside the span the walk runs in 16.16 fixed point; the ends were settled above, the
     // clamps only guard the last bit of rounding.
-    int64_t fx = std::llround((ax * a0 + bx) * 65536.0), fy = std::llround((ay * a0 + by) * 65536.0);
+    int64_t fx = std::llround((ax * a0 + bx) * 65536.0),
+            fy = std::llround((ay * a0 + by) * 65536.0);
     const int64_t dfx = std::llround(ax * 65536.0), dfy = std::llround(ay * 65536.0);
     for (int i = a0; i < a1; ++i, fx += dfx, fy += dfy) {
-      int ix = std::clamp(int(fx >> 16), 0, src.w - 1), iy = std::clamp(int(fy >> 16), 0, src.h - 1);
+      int ix = std::clamp(int(fx >> 16), 0, src.w - 1),
+          iy = std::clamp(int(fy >> 16), 0, src.h - 1);
       Rgba c = src.px[size_t(iy) * size_t(src.w) + size_t(ix)];
       if (c.a == 0) continue;
       put<M, Cut>(drow[i], c, p);
@@ -613,8 +648,7 @@ void draw_transformed(const Tgt& t, const Src& src, double x, double y, double x
     return;
   }
   dispatch(p, [&](auto md, auto ct) {
-    blit_rot<decltype(md)::value, decltype(ct)::value>(t, src, x, y, xs, ys, sn, cs, orgx, orgy,
-                                                        p);
+    blit_rot<decltype(md)::value, decltype(ct)::value>(t, src, x, y, xs, ys, sn, cs, orgx, orgy, p);
   });
 }
 
@@ -668,7 +702,8 @@ void fill_room_rect(const Tgt& t, double x0, double y0, double x1, double y1, co
   int i0, i1, j0, j1;
   centre_range(t.ox, t.s, t.w, x0, x1, i0, i1);
   centre_range(t.oy, t.s, t.h, y0, y1, j0, j1);
-  for (int j = j0; j < j1; ++j) fill_span(t.px + size_t(j) * size_t(t.w) + size_t(i0), i1 - i0, c, cut);
+  for (int j = j0; j < j1; ++j)
+    fill_span(t.px + size_t(j) * size_t(t.w) + size_t(i0), i1 - i0, c, cut);
 }
 
 // Filled triangle by pixel centres. Edges shared by two triangles of a fan belong to exactly
@@ -777,8 +812,8 @@ int wrap_frame(double frame, int count) {
 
 }  // namespace
 
-void Canvas::sprite_ext(SpriteId s, double frame, double x, double y, double xscale,
-                        double yscale, double angle_deg, Color tint, double alpha) {
+void Canvas::sprite_ext(SpriteId s, double frame, double x, double y, double xscale, double yscale,
+                        double angle_deg, Color tint, double alpha) {
   Target t;
   if (!target(t)) return;
   const Picture* pic = assets_.picture(s);
@@ -830,14 +865,19 @@ void Canvas::sprite_part(SpriteId s, double frame, int left, int top, int w, int
   int f = wrap_frame(frame, pic->frame_count());
   if (f < 0) return;
   Src src = src_of(*frame_data(*pic, f));
-  draw_axis(t, src, x, y, xscale, yscale, left, top, left, top, left + w, top + h,
+  // The part's far corner, held to where it cannot overflow.
+  auto end = [](int a, int n) {
+    return int(std::clamp<int64_t>(int64_t(a) + n, -(1 << 30), 1 << 30));
+  };
+  draw_axis(t, src, x, y, xscale, yscale, left, top, std::max(left, -(1 << 30)),
+            std::max(top, -(1 << 30)), end(left, w), end(top, h),
             make_paint(tint, a8, false, cut_));
 }
 
 namespace {
 
-void draw_tiled(const Tgt& t, const Src& src, double gx, double gy, double x0, double y0,
-                double x1, double y1, const Paint& p) {
+void draw_tiled(const Tgt& t, const Src& src, double gx, double gy, double x0, double y0, double x1,
+                double y1, const Paint& p) {
   thread_local AxisMap cx, ry;
   thread_local std::vector<Seg> segs;
   if (!tile_map(t.ox, t.s, t.w, gx, src.w, x0, x1, cx)) return;
@@ -850,8 +890,7 @@ void draw_tiled(const Tgt& t, const Src& src, double gx, double gy, double x0, d
 
 }  // namespace
 
-void Canvas::sprite_tiled(SpriteId s, double frame, double x, double y, Color tint,
-                          double alpha) {
+void Canvas::sprite_tiled(SpriteId s, double frame, double x, double y, Color tint, double alpha) {
   Target t;
   if (!target(t)) return;
   const Picture* pic = assets_.picture(s);
@@ -865,8 +904,8 @@ void Canvas::sprite_tiled(SpriteId s, double frame, double x, double y, Color ti
              make_paint(tint, a8, false, cut_));
 }
 
-void Canvas::sprite_tiled_area(SpriteId s, double frame, double gx, double gy, double x1,
-                               double y1, double x2, double y2, Color tint, double alpha) {
+void Canvas::sprite_tiled_area(SpriteId s, double frame, double gx, double gy, double x1, double y1,
+                               double x2, double y2, Color tint, double alpha) {
   Target t;
   if (!target(t)) return;
   const Picture* pic = assets_.picture(s);
@@ -934,8 +973,7 @@ void Canvas::circle(double x, double y, double r, Color c, double alpha) {
   }
 }
 
-void Canvas::line(double x1, double y1, double x2, double y2, Color c, double alpha,
-                  double width) {
+void Canvas::line(double x1, double y1, double x2, double y2, Color c, double alpha, double width) {
   Target t;
   if (!target(t)) return;
   int a8 = alpha8(alpha);
@@ -1012,7 +1050,9 @@ void Canvas::pie(double x, double y, double value, double max, Color c, double r
 
 // ---- Text ----
 
-int Canvas::text_width(const Font& f, std::string_view s) { return text_width(f, s, -1); }
+int Canvas::text_width(const Font& f, std::string_view s) {
+  return text_width(f, s, -1);
+}
 
 int Canvas::text_width(const Font& f, std::string_view s, int wrap_width) {
   if (!f.valid()) return 0;
@@ -1088,7 +1128,9 @@ void Canvas::lose_layers() {
   target_ = 0;
 }
 
-void Canvas::set_target(LayerId id) { target_ = id < 0 ? 0 : id; }
+void Canvas::set_target(LayerId id) {
+  target_ = id < 0 ? 0 : id;
+}
 
 void Canvas::clear_target(Color c, double alpha) {
   if (discard_) return;
@@ -1101,8 +1143,7 @@ void Canvas::clear_target(Color c, double alpha) {
   if (!layer_exists(target_)) return;
   Solid s = solid_of(c, alpha8(alpha));
   auto& px = layers_[size_t(target_ - 1)]->img.px;
-  std::fill(px.begin(), px.end(),
-            Rgba{uint8_t(s.r), uint8_t(s.g), uint8_t(s.b), uint8_t(s.a)});
+  std::fill(px.begin(), px.end(), Rgba{uint8_t(s.r), uint8_t(s.g), uint8_t(s.b), uint8_t(s.a)});
 }
 
 void Canvas::draw_layer(LayerId id, double x, double y, Color tint, double alpha) {

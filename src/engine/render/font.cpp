@@ -59,7 +59,9 @@ int measure(const Font& f, std::string_view glyphs) {
 
 namespace {
 
-bool drawable(const Font& f, unsigned char c) { return c == ' ' || f.frame_of[c] >= 0; }
+bool drawable(const Font& f, unsigned char c) {
+  return c == ' ' || f.frame_of[c] >= 0;
+}
 
 void wrap_paragraph(const Font& f, const std::string& para, int wrap, std::vector<Line>& out) {
   if (wrap < 0) {

@@ -225,10 +225,11 @@ void oBuyFood::on_press() {
   auto& w = world();
   if (gate_unlock_page(w) || gate_pointer_on_hud(w) || gate_mode() || gate_overlay(w)) return;
   if (const oTutorial* t = w.first<oTutorial>(); t && t->stage != 1) return;
+  // Locked entries remember the press too, so their release can still say "not enough gold".
+  xpress = x;
   if (unlocked != 1) return;
   clickable = 1;
   set_timer(0, 10);
-  xpress = x;
 }
 
 void oBuyFood::on_release() {
