@@ -137,7 +137,7 @@ void draw_test_card(eng::Canvas& c, const eng::Assets& a) {
     eng::SpriteId id = a.sprite(name);
     const eng::Picture* p = a.picture(id);
     if (!p) continue;
-    double s = p->h > 20 ? 0.5 : 1, ex = rx;
+    double s = p->h > 24 ? 0.5 : 1, ex = rx;
     for (int i = 0; i < p->frame_count() && ex + p->w * s <= X + W - 2; ++i) {
       c.sprite_ext(id, i, ex + p->xorig * s, ey + p->yorig * s, s, s, 0, eng::kWhite, 1);
       ex += p->w * s + 1;

@@ -1,5 +1,6 @@
 #pragma once
 // Pixel images shared by the painter (art/), the asset registry and the renderer.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -107,8 +107,9 @@ TEST(DateTime, SystemNowIsTheLocalDate) {
       eng::make_datetime(a.tm_year + 1900, a.tm_mon + 1, a.tm_mday, a.tm_hour, a.tm_min, a.tm_sec);
   const double hi = eng::make_datetime(b.tm_year + 1900, b.tm_mon + 1, b.tm_mday, b.tm_hour,
                                        b.tm_min, b.tm_sec + 1);
-  EXPECT_GE(now, lo);
-  EXPECT_LE(now, hi);
+  // A millisecond of slack for rounding in day units (a day is 86400 seconds).
+  EXPECT_GE(now, lo - 1e-3 / 86400);
+  EXPECT_LE(now, hi + 1e-3 / 86400);
 }
 
 }  // namespace

@@ -372,6 +372,14 @@ TEST(Plant, WithoutPlantsTheCreditMomentStays) {
   EXPECT_EQ(f.gs().timesaved, stale);
 }
 
+TEST(Plant, TheFirstPlantOnAnEmptyFieldIsNotCreditedForTheWait) {
+  Farm f;
+  f.gs().timesaved = f.w().now() - 1300 / 86400.0;  // the field stood empty for 1300 s
+  const auto id = game::create_plant(f.w(), kTomato, 672, 192)->id();
+  f.frames(2);
+  EXPECT_EQ(f.food(id)->foodinside, 1);
+}
+
 TEST(Plant, DeveloperRightPressRaisesTheLevel) {
   Farm f;
   const auto id = f.plant(kTomato, 672, 192, 1, 0);

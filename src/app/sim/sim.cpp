@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "art/test_card.h"
 #include "engine/datetime.h"
 #include "engine/fields.h"
 #include "game/core/state.h"
@@ -377,14 +378,29 @@ int run_script(std::istream& in, std::ostream& out, std::ostream& err, const Sim
   return 0;
 }
 
+// Draws the art test card (every font's glyphs, the backdrop frames, the splash layers) into a
+// PNG, without running the game.
+int write_test_card(const std::string& path, int scale) {
+  auto assets = app::shared_assets();
+  eng::Canvas canvas(*assets);
+  canvas.begin_frame({0, 0, 304, 812}, scale);
+  art::draw_test_card(canvas, *assets);
+  const eng::Image& fb = canvas.framebuffer();
+  if (!stbi_write_png(path.c_str(), fb.w, fb.h, 4, fb.px.data(), fb.w * 4)) {
+    std::cerr << "farmsim: cannot write the test card '" << path << "'\n";
+    return 1;
+  }
+  return 0;
+}
+
 int farmsim_main(int argc, char** argv) {
   SimOptions o;
   o.platform.now = eng::system_now();
-  std::string script;
+  std::string script, test_card;
   auto fail = [](const std::string& m) {
     std::cerr << "farmsim: " << m << "\n"
               << "usage: farmsim [--save-dir DIR] [--seed N] [--now DAYS] [--display WxH] "
-                 "[--scale N] [--storage-fault KIND] [--script FILE|-]\n";
+                 "[--scale N] [--storage-fault KIND] [--script FILE|-] [--test-card FILE.png]\n";
     return 2;
   };
   for (int i = 1; i < argc; ++i) {
@@ -422,12 +438,15 @@ int farmsim_main(int argc, char** argv) {
       auto f = value(v) ? eng::parse_storage_fault(v) : std::nullopt;
       if (!f) return fail("--storage-fault takes none, after-write or readonly");
       o.platform.fault = *f;
+    } else if (arg == "--test-card") {
+      if (!value(test_card)) return fail("--test-card needs a PNG file");
     } else if (arg == "--script") {
       if (!value(script)) return fail("--script needs a file or -");
     } else {
       return fail("unknown option '" + arg + "'");
     }
   }
+  if (!test_card.empty()) return write_test_card(test_card, o.scale);
   if (script.empty() || script == "-") return run_script(std::cin, std::cout, std::cerr, o, true);
   std::ifstream f(script);
   if (!f) return fail("cannot read the script '" + script + "'");

@@ -100,6 +100,12 @@ void oFood::slide_to(double tx, double ty) {
 }
 
 void oFood::on_create() {
+  // The first plant on an empty field starts the credit clock afresh: it is not credited for
+  // the time the field stood empty. (Loading sets the clock after creating its plants.)
+  bool alone = true;
+  for (auto& p : world().all<oFood>())
+    if (&p != this) alone = false;
+  if (alone) gs().timesaved = world().now();
   snap();
   sprite = spr(world(), crop_picture());
   i = crop_by_picture(crop_picture()).value_or(0);

@@ -1,19 +1,366 @@
 #include "game/save/saveload.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <iostream>
+
 #include "engine/datetime.h"
+#include "game/core/gates.h"
+#include "game/farm/food.h"
+#include "game/farm/soil.h"
+#include "game/market/customer.h"
 
 namespace game {
 
-// Placeholder until the save files land: a game without save files, with its load defaults.
-void oSaveLoad::on_create() {
-  GameState& g = gs();
-  const double now = world().now();
-  g.gold = 8;
-  g.lastchest = now;
-  g.timesaved = now;
-  g.lastspin = eng::day_of_year(now) - 1;
+namespace {
+
+// Values beyond this size are taken for damage, not for a farm.
+constexpr double kLargest = 1e9;
+
+bool usable(std::optional<double> v) { return v && std::isfinite(*v) && std::fabs(*v) <= kLargest; }
+
+// Whole numbers are written as JSON integers, so the files read as plainly as the farm is.
+eng::Json number(double v) {
+  if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 9e15) return eng::Json(int64_t(v));
+  return eng::Json(v);
 }
 
-void oSaveLoad::save_all() {}
+double* settings_field(const std::string& key) {
+  GameState& g = gs();
+  struct Named {
+    const char* name;
+    double GameState::*field;
+  };
+  static const Named kFields[] = {
+      {"cust1", &GameState::cust1},
+      {"cust2", &GameState::cust2},
+      {"cust3", &GameState::cust3},
+      {"cust4", &GameState::cust4},
+      {"cust5", &GameState::cust5},
+      {"timesaved", &GameState::timesaved},
+      {"lastchest", &GameState::lastchest},
+      {"lastspin", &GameState::lastspin},
+      {"sound", &GameState::sound},
+      {"music", &GameState::music},
+      {"gems", &GameState::gems},
+      {"gold", &GameState::gold},
+      {"level", &GameState::level},
+      {"levelneeded", &GameState::levelneeded},
+      {"foodunlocked", &GameState::foodunlocked},
+      {"customers_welcome", &GameState::customers_welcome},
+      {"landcost", &GameState::landcost},
+  };
+  for (const Named& n : kFields)
+    if (key == n.name) return &(g.*n.field);
+  return g.stock(key);
+}
+
+// The value a key takes when the file or the key is missing (or its value is no number).
+double load_default(const std::string& key, double now) {
+  if (key.rfind("cust", 0) == 0) return 1;
+  if (key == "timesaved" || key == "lastchest") return now;
+  if (key == "lastspin") return eng::day_of_year(now) - 1;
+  if (key == "sound" || key == "music") return 1;
+  if (key == "gold") return 8;
+  if (key == "levelneeded") return 10;
+  if (key == "foodunlocked") return 1;
+  if (key == "landcost") return 150;
+  if (key == "tomato") return 1;
+  return 0;  // gems, level, customers_welcome and the other stocks
+}
+
+// A JSON save file, or nothing when it is missing or cannot be used; an unusable one is kept
+// aside first, so the next save does not destroy what it held.
+std::optional<eng::Json> load_records(eng::Storage& s, const char* name) {
+  if (!s.exists(name)) return std::nullopt;
+  std::optional<eng::Json> doc = eng::load_json_from_file(s, name);
+  if (doc && doc->is_object()) {
+    auto it = doc->find("ROOT");
+    if (it != doc->end() && it->is_array()) return std::move(*it);
+  }
+  keep_aside(s, name);
+  return std::nullopt;
+}
+
+// Numbers of a record; nothing when one is missing or unusable.
+template <size_t N>
+std::optional<std::array<double, N>> members(const eng::Json& rec, const std::array<const char*, N>& names) {
+  std::array<double, N> out{};
+  for (size_t i = 0; i < N; ++i) {
+    const std::optional<double> v = eng::json_real(rec, names[i]);
+    if (!usable(v)) return std::nullopt;
+    out[i] = *v;
+  }
+  return out;
+}
+
+constexpr std::array<const char*, 11> kPlantMembers = {
+    "x", "y", "image_index", "creation", "level", "levelmax", "growtime", "foodlimit",
+    "foodinside", "foodcreatetime", "foodcreateammount"};
+constexpr std::array<const char*, 3> kPlotMembers = {"x", "y", "image_index"};
+
+// Plants come back only as one of the crop kinds.
+const eng::KindInfo* plant_kind(const eng::Json& rec) {
+  const std::optional<std::string> obj = eng::json_string(rec, "obj");
+  if (!obj || !crop_by_kind(*obj)) return nullptr;
+  const eng::KindInfo* k = eng::find_kind(*obj);
+  return k && k->is_a(oFood::static_kind()) ? k : nullptr;
+}
+
+const eng::KindInfo* plot_kind(const eng::Json& rec) {
+  const std::optional<std::string> obj = eng::json_string(rec, "obj");
+  if (!obj) return nullptr;
+  if (*obj == "oSoil") return &oSoil::static_kind();
+  if (*obj == "oSoilempty") return &oSoilempty::static_kind();
+  return nullptr;
+}
+
+}  // namespace
+
+const std::array<const char*, 43>& settings_keys() {
+  static const std::array<const char*, 43> keys = [] {
+    std::array<const char*, 43> k{};
+    const char* head[] = {"cust1",  "cust2",       "cust3", "cust4",        "cust5",
+                          "timesaved", "lastchest", "lastspin", "sound",    "music",
+                          "gems",   "gold",        "level", "levelneeded",  "foodunlocked",
+                          "customers_welcome",     "landcost"};
+    size_t n = 0;
+    for (const char* h : head) k[n++] = h;
+    for (const CropInfo& c : crops()) k[n++] = c.stock;
+    return k;
+  }();
+  return keys;
+}
+
+eng::Json plants_document(const eng::World& w) {
+  eng::Json root = eng::Json::array();
+  for (auto& p : w.all<oFood>()) {
+    // A bare oFood names no crop and could not come back.
+    if (!crop_by_kind(p.kind().name)) continue;
+    // A plant in the finger is saved where it was picked up from.
+    const bool held = p.drag == 1;
+    eng::Json r = eng::Json::object();
+    r["obj"] = p.kind().name;
+    r["x"] = number(held ? p.xpre : p.x);
+    r["y"] = number(held ? p.ypre : p.y);
+    r["image_index"] = number(p.image_index);
+    r["creation"] = number(p.creation);
+    r["level"] = number(p.level);
+    r["levelmax"] = number(p.levelmax);
+    r["growtime"] = number(p.growtime);
+    r["foodlimit"] = number(p.foodlimit);
+    r["foodinside"] = number(p.foodinside);
+    r["foodcreatetime"] = number(p.foodcreatetime);
+    r["foodcreateammount"] = number(p.foodcreateammount);
+    root.push_back(std::move(r));
+  }
+  eng::Json doc = eng::Json::object();
+  doc["ROOT"] = std::move(root);
+  return doc;
+}
+
+eng::Json plots_document(const eng::World& w) {
+  eng::Json root = eng::Json::array();
+  for (auto& p : w.all<oSoil>()) {
+    eng::Json r = eng::Json::object();
+    r["obj"] = p.kind().name;
+    r["x"] = number(p.x);
+    r["y"] = number(p.y);
+    r["image_index"] = number(p.image_index);
+    root.push_back(std::move(r));
+  }
+  eng::Json doc = eng::Json::object();
+  doc["ROOT"] = std::move(root);
+  return doc;
+}
+
+eng::Ini settings_document(double now) {
+  eng::Ini ini;
+  for (const char* key : settings_keys()) {
+    if (std::strcmp(key, "timesaved") == 0) {
+      ini.set_real(kSettingsSection, key, now);  // the moment of writing, not the field
+      continue;
+    }
+    const double* f = settings_field(key);
+    ini.set_real(kSettingsSection, key, f ? *f : 0);
+  }
+  return ini;
+}
+
+std::optional<std::string> keep_aside(eng::Storage& storage, const std::string& name) {
+  for (int n = 1; n < 100000; ++n) {
+    const std::string aside = name + ".bad-" + std::to_string(n);
+    if (storage.exists(aside)) continue;
+    if (storage.rename(name, aside)) return aside;
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// ---------------------------------------------------------------- the controller
+
+void oSaveLoad::describe(eng::FieldVisitor& v) {
+  Entity::describe(v);
+  v("savefailed", savefailed);
+}
+
+void oSaveLoad::on_create() {
+  set_timer(0, 1);
+  load();
+}
+
+void oSaveLoad::load() {
+  eng::World& w = world();
+  eng::Storage* storage = w.platform().storage;
+  GameState& g = gs();
+  const double now = w.now();
+
+  // 1. Plants: their creation rules run first, then the record's values go over them.
+  if (storage) {
+    if (std::optional<eng::Json> recs = load_records(*storage, kPlantsFile)) {
+      for (const eng::Json& rec : *recs) {
+        const eng::KindInfo* k = plant_kind(rec);
+        const auto m = k ? members(rec, kPlantMembers) : std::nullopt;
+        if (!m) continue;
+        auto* p = static_cast<oFood*>(w.create(*k, (*m)[0], (*m)[1]));
+        if (!p) continue;
+        p->x = (*m)[0];
+        p->y = (*m)[1];
+        p->image_index = (*m)[2];
+        p->creation = (*m)[3];
+        p->level = (*m)[4];
+        p->levelmax = (*m)[5];
+        p->growtime = (*m)[6];
+        p->foodlimit = (*m)[7];
+        p->foodinside = (*m)[8];
+        p->foodcreatetime = (*m)[9];
+        p->foodcreateammount = (*m)[10];
+      }
+    }
+  }
+
+  // 2. Plots: a usable plots file replaces the starting plots, even when it holds none.
+  if (storage) {
+    if (std::optional<eng::Json> recs = load_records(*storage, kPlotsFile)) {
+      for (oSoil* p : w.all<oSoil>().to_vector()) p->destroy();
+      for (const eng::Json& rec : *recs) {
+        const eng::KindInfo* k = plot_kind(rec);
+        const auto m = k ? members(rec, kPlotMembers) : std::nullopt;
+        if (!m) continue;
+        eng::Entity* p = w.create(*k, (*m)[0], (*m)[1]);
+        if (!p) continue;
+        p->x = (*m)[0];
+        p->y = (*m)[1];
+        p->image_index = (*m)[2];
+      }
+    }
+  }
+
+  // The settings file; one that holds no "savegame" section is no settings file of ours.
+  std::optional<eng::Ini> ini;
+  if (storage && storage->exists(kSettingsFile)) {
+    ini = eng::load_ini_from_file(*storage, kSettingsFile);
+    if (ini && !ini->has_section(kSettingsSection)) {
+      keep_aside(*storage, kSettingsFile);
+      ini.reset();
+    }
+  }
+  auto read = [&](const std::string& key) {
+    const double fallback = load_default(key, now);
+    if (!ini) return fallback;
+    const std::optional<double> v = ini->get_real(kSettingsSection, key);
+    return usable(v) ? *v : fallback;
+  };
+
+  // 3. The slots' crops, then 4. the five customers (their orders follow two frames later).
+  g.cust1 = read("cust1");
+  g.cust2 = read("cust2");
+  g.cust3 = read("cust3");
+  g.cust4 = read("cust4");
+  g.cust5 = read("cust5");
+  for (int i = 0; i < 5; ++i) w.create<oCustomer>(w.view().x + 44 + 32 * i, -64);
+
+  // 5. Time away. A stored moment later than now (the clock was set back) is no time away.
+  g.timesaved = std::min(read("timesaved"), now);
+  g.secondsoffline = std::max(0.0, std::round(eng::seconds_between(g.timesaved, now)));
+
+  // 6. Everything else.
+  for (const char* key : settings_keys()) {
+    const std::string k = key;
+    if (k.rfind("cust", 0) == 0 || k == "timesaved") continue;
+    if (double* f = settings_field(k)) *f = read(k);
+  }
+  // Crops are unlocked 1 to 26, and 27 after the last boss; anything else would send every
+  // customer away as soon as it arrived.
+  g.foodunlocked = std::clamp(std::floor(g.foodunlocked), 1.0, double(kCrops + 1));
+}
+
+void oSaveLoad::note(bool ok) {
+  if (ok) {
+    savefailed = 0;
+    reported_ = false;
+    return;
+  }
+  savefailed = 1;
+  if (reported_) return;
+  reported_ = true;
+  // One line while the failures last; every later save tries again.
+  std::cerr << "Pocket Acres: the farm could not be saved (the save folder cannot be written); "
+               "it will be tried again at the next save\n";
+}
+
+bool oSaveLoad::write_plants() {
+  eng::Storage* s = world().platform().storage;
+  return s && eng::save_string_to_file(*s, kPlantsFile, eng::json_text(plants_document(world())));
+}
+
+bool oSaveLoad::write_plots() {
+  eng::Storage* s = world().platform().storage;
+  return s && eng::save_string_to_file(*s, kPlotsFile, eng::json_text(plots_document(world())));
+}
+
+bool oSaveLoad::write_settings() {
+  eng::Storage* s = world().platform().storage;
+  return s && eng::save_ini_to_file(*s, kSettingsFile, settings_document(world().now()));
+}
+
+void oSaveLoad::on_timer(int n) {
+  eng::World& w = world();
+  if (n == 0) {
+    if (!gate_tutorial(w)) {
+      // A plant that is still sliding home (after a swap or a drop beside the field) is not where
+      // it will rest: the plants wait for it a few frames, so the file never puts two on a cell.
+      bool sliding = false;
+      for (auto& p : w.all<oFood>())
+        if (p.drag != 1 && p.moving()) sliding = true;
+      if (sliding && settle_wait_ < kSettleWait) {
+        ++settle_wait_;
+        set_timer(0, 1);
+        return;
+      }
+      settle_wait_ = 0;
+      const bool plants = write_plants();
+      const bool settings = write_settings();
+      note(plants && settings);
+    }
+    set_timer(0, kAutosave);
+  } else if (n == 1) {
+    if (!gate_tutorial(w)) note(write_plots());
+  }
+}
+
+void oSaveLoad::on_step() {
+  // The platform's notice that the game goes to the background holds for one frame.
+  if (world().os_paused()) save_all();
+}
+
+void oSaveLoad::save_all() {
+  if (gate_tutorial(world())) return;
+  const bool plants = write_plants();
+  const bool plots = write_plots();
+  const bool settings = write_settings();
+  note(plants && plots && settings);
+}
 
 }  // namespace game

@@ -1,0 +1,172 @@
+// Playing the farm as a player does: buying seedlings from the tray, merging them by dragging,
+// harvesting with the basket, and the camera meeting plants. Every game starts from a small
+// save folder holding a plant, the game's own way past the tutorial; what to tap is found
+// through the entities.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "game/core/controller.h"
+#include "game/farm/basket.h"
+#include "game/farm/food.h"
+#include "game/farm/soil.h"
+#include "game/harness.h"
+#include "game/shop/tray.h"
+#include "game/ui/tutorial.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A save folder with one level-1 tomato on the upper starting plot and four plots.
+std::string save_folder(const std::string& name) {
+  const fs::path dir = fs::path(::testing::TempDir()) / ("farm_play_" + name);
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  auto write = [&](const char* file, const nlohmann::json& root) {
+    std::ofstream out(dir / file, std::ios::binary);
+    const std::string text = nlohmann::json{{"ROOT", root}}.dump();
+    out.write(text.c_str(), std::streamsize(text.size() + 1));  // with its zero byte
+  };
+  write("objects.sav", nlohmann::json::array({{{"obj", "oTomato"},
+                                                {"x", 672},
+                                                {"y", 192},
+                                                {"image_index", 2},
+                                                {"creation", 0},
+                                                {"level", 1},
+                                                {"levelmax", 9},
+                                                {"growtime", 120},
+                                                {"foodlimit", 1},
+                                                {"foodinside", 1},
+                                                {"foodcreatetime", 600},
+                                                {"foodcreateammount", 1}}}));
+  nlohmann::json plots = nlohmann::json::array();
+  for (auto [x, y] : {std::pair{672, 192}, {672, 224}, {704, 192}, {704, 224}})
+    plots.push_back({{"obj", x == 672 && y == 192 ? "oSoil" : "oSoilempty"},
+                     {"x", x},
+                     {"y", y},
+                     {"image_index", 1}});
+  write("objects2.sav", plots);
+  return dir.string();
+}
+
+class Play {
+ public:
+  explicit Play(const std::string& name) : g(make_options(name)) {
+    g.to_farm();
+    g.frames(3);
+    eng::World& w = g.world();
+    // Until loading restores the folder, lay the same farm out by hand.
+    for (auto [x, y] : {std::pair{672.0, 192.0}, {672.0, 224.0}, {704.0, 192.0}, {704.0, 224.0}})
+      if (!game::plot_on_cell(w, x, y)) w.create<game::oSoilempty>(x, y);
+    if (!w.exists<game::oFood>()) {
+      game::oFood* p = game::create_plant(w, 1, 672, 192);
+      p->creation = 0;
+      p->level = 1;
+    }
+    g.frames(3);
+    EXPECT_FALSE(w.exists<game::oTutorial>());
+  }
+
+  static sim::SimOptions make_options(const std::string& name) {
+    sim::SimOptions o = testing_game::options();
+    o.platform.save_dir = save_folder(name);
+    return o;
+  }
+
+  void run(const std::string& s) { g.run(s); }
+  nlohmann::json entities(const std::string& kind) { return g.entities(kind); }
+  std::string at(const nlohmann::json& e, double dx = 0, double dy = 0) {
+    std::ostringstream o;
+    o << e["x"].get<double>() + dx << " " << e["y"].get<double>() + dy;
+    return o.str();
+  }
+
+  testing_game::Game g;
+};
+
+TEST(FarmPlay, BuyMergeAndHarvest) {
+  Play p("cycle");
+  ASSERT_EQ(p.g.state()["gold"], 8);
+  // Two tomato seedlings from the tray.
+  auto tomato = p.entities("oBuyFood")[0];
+  ASSERT_EQ(tomato["crop"], 1);
+  p.run("tap " + p.at(tomato, 0, -4) + "\nframes 3\ntap " + p.at(tomato, 0, -4) + "\nframes 3");
+  EXPECT_EQ(p.g.state()["gold"], 2);
+  auto plants = p.entities("oTomato");
+  ASSERT_EQ(plants.size(), 3u);
+  p.run("frames 125");  // the seedlings grow
+  // Merge the two new ones: drag the second onto the first.
+  plants = p.entities("oTomato");
+  nlohmann::json a = plants[1], b = plants[2];
+  EXPECT_EQ(a["level"], 1);
+  EXPECT_EQ(b["level"], 1);
+  p.run("press " + p.at(b, 16, 16) + "\nframes 2\nmove " + p.at(a, 16, 20) +
+        "\nframes 2\nrelease\nframes 20");
+  plants = p.entities("oTomato");
+  ASSERT_EQ(plants.size(), 2u);
+  nlohmann::json merged;
+  for (auto& e : plants)
+    if (e["level"] == 2) merged = e;
+  ASSERT_FALSE(merged.is_null());
+  EXPECT_EQ(merged["foodinside"], 3);
+  EXPECT_EQ(merged["x"], a["x"]);
+  EXPECT_EQ(merged["y"], a["y"]);
+
+  // Harvest both plants in one pass of the basket.
+  const double stock = p.g.state()["tomato"];
+  auto button = p.entities("oBasket_button")[0];
+  p.run("press " + p.at(button) + "\nframes 1");
+  for (auto& e : plants) p.run("move " + p.at(e, 16, 32) + "\nframes 2");
+  EXPECT_EQ(p.g.state()["tomato"].get<double>(), stock + 4);
+  p.run("frames 10");
+  EXPECT_FALSE(p.entities("oFoodcollected").empty());
+  p.run("release\nframes 45");
+  EXPECT_TRUE(p.entities("oFoodcollected").empty());
+  EXPECT_TRUE(p.entities("oBasket").empty());
+  for (auto& e : p.entities("oTomato")) EXPECT_EQ(e["foodinside"], 0);
+}
+
+TEST(FarmPlay, APressOnAPlantPansOnlyInTheLandAndSellModes) {
+  for (double mode : {0.0, 1.0, 2.0}) {
+    SCOPED_TRACE(mode);
+    Play p("pan" + std::to_string(int(mode)));
+    p.run("set landbuying " + std::to_string(mode));
+    auto plant = p.entities("oTomato")[0];
+    const double vx = p.g.state()["view"]["x"];
+    p.run("press " + p.at(plant, 16, 16) + "\nframes 1");
+    EXPECT_EQ(p.entities("oCamera")[0]["pan"], mode == 0 ? 0 : 1);
+    EXPECT_EQ(p.entities("oTomato")[0]["drag"], 0 + (mode == 0 ? 1 : 0));
+    p.run("move " + p.at(plant, -24, 16) + "\nframes 5\nrelease\nframes 1");
+    const double moved = p.g.state()["view"]["x"].get<double>() - vx;
+    if (mode == 0)
+      EXPECT_EQ(moved, 0);
+    else
+      EXPECT_GT(moved, 0);  // the field follows the finger to the left
+  }
+}
+
+TEST(FarmPlay, AViewPushedPastTheEdgeByADraggedPlantComesBackOnTheNextPan) {
+  Play p("edge");
+  eng::World& w = p.g.world();
+  const double max_x = w.room_width() - w.view().w;
+  w.create<game::oSoilempty>(1312, 224);
+  game::oFood* plant = game::create_plant(w, 1, 1312, 224);
+  plant->creation = 0;
+  plant->level = 1;
+  w.view().x = max_x;
+  p.run("frames 2\npress 1328 240\nframes 1\nvmove 302 230\nframes 20");
+  EXPECT_GT(w.view().x, max_x);  // the plant pushed it on, with no bound of its own
+  p.run("release\nframes 1");
+  EXPECT_GT(w.view().x, max_x);
+  p.run("vpress 150 200\nframes 1");
+  EXPECT_EQ(w.first<game::oCamera>()->pan, 1);
+  EXPECT_LE(w.view().x, max_x);
+  p.run("release\nframes 1");
+}
+
+}  // namespace
