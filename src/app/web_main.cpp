@@ -8,6 +8,9 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/fields.h"
 #include "engine/world.h"
@@ -31,6 +34,18 @@ EM_BOOL on_animation_frame(double time_ms, void*) {
 
 using Json = nlohmann::ordered_json;
 
+// The names of an entity's real fields, so its running animations can be named.
+class FieldNames : public eng::FieldVisitor {
+ public:
+  void operator()(std::string_view n, double& v) override { names.emplace_back(&v, std::string(n)); }
+  void operator()(std::string_view, int&) override {}
+  void operator()(std::string_view, bool&) override {}
+  void operator()(std::string_view, std::string&) override {}
+  void operator()(std::string_view, uint32_t&) override {}
+  void operator()(std::string_view, uint64_t&) override {}
+  std::vector<std::pair<const double*, std::string>> names;
+};
+
 Json members(const std::string& fields) {
   Json j = Json::parse("{" + fields + "}", nullptr, /*allow_exceptions=*/false);
   return j.is_discarded() ? Json::object() : j;
@@ -53,7 +68,15 @@ Json entity_json(eng::Entity& e) {
   j["sprite"] = p ? p->name : "";
   j["image_index"] = e.image_index;
   j["image_alpha"] = e.image_alpha;
-  for (auto& [key, val] : members(eng::fields_json([&e](eng::FieldVisitor& v) { e.describe(v); })).items())
+  FieldNames names;
+  e.describe(names);
+  Json anim = Json::array();
+  for (const double* f : g_game->world().tweens().fields_of(e.id()))
+    for (auto& [ptr, name] : names.names)
+      if (ptr == f) anim.push_back(name);
+  j["animating"] = anim;
+  const Json own = members(eng::fields_json([&e](eng::FieldVisitor& v) { e.describe(v); }));
+  for (auto& [key, val] : own.items())
     if (!j.contains(key) && key.rfind("timer", 0) != 0) j[key] = val;
   return j;
 }
@@ -131,6 +154,10 @@ EMSCRIPTEN_KEEPALIVE void pa_audio_running(int running) {
 EMSCRIPTEN_KEEPALIVE int pa_audio_pull(float* out, int count) {
   if (!g_game) return 0;
   return g_game->world().audio().pull(out, count);
+}
+
+EMSCRIPTEN_KEEPALIVE void pa_halt() {
+  if (g_game) g_game->halt();
 }
 
 EMSCRIPTEN_KEEPALIVE void pa_answer(int id, int yes) {

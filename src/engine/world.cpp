@@ -195,13 +195,21 @@ void World::frame() {
     each([&](Entity& e) { e.on_async(ev); });
   }
 
-  // 3. timers
-  each([](Entity& e) {
-    for (int i = 0; i < 12 && e.alive_; ++i) {
+  // 3. timers: every armed timer of every entity counts down first, then the ones that reached
+  // 0 fire, so a timer set to 1 by another timer's rule waits for the next frame too.
+  struct Due {
+    Entity* e;
+    int n;
+  };
+  std::vector<Due> due;
+  each([&due](Entity& e) {
+    for (int i = 0; i < 12; ++i) {
       int& t = e.timers[size_t(i)];
-      if (t > 0 && --t == 0) e.on_timer(i);
+      if (t > 0 && --t == 0) due.push_back({&e, i});
     }
   });
+  for (const Due& d : due)
+    if (d.e->alive_ && d.e->timers[size_t(d.n)] == 0) d.e->on_timer(d.n);
 
   // 4. pointer and keys
   take_input();

@@ -5,10 +5,11 @@
 //   1. Tweens advance one frame (animations whose owner is gone are dropped first).
 //   2. Async events queued by the platform since the last frame are handed, one event at a
 //      time and in the order they came, to every entity (on_async).
-//   3. Countdown timers: entity by entity in creation order, timers 0 to 11; a timer counts down
-//      by one and fires (on_timer) when it reaches 0. A timer set to 1 anywhere in frame F fires
-//      in frame F + 1; re-armed in its own rule it repeats; setting one replaces its count; 0
-//      disarms.
+//   3. Countdown timers: every armed timer of every entity counts down by one; then those that
+//      reached 0 fire (on_timer), entity by entity in creation order, timers 0 to 11, each
+//      unless a rule that fired before it re-armed it. A timer set to 1 anywhere in frame F
+//      (timer rules included) fires in frame F + 1; re-armed in its own rule it repeats;
+//      setting one replaces its count; 0 disarms.
 //   4. Pointer: the input queued since the last frame is taken (at most one press and one
 //      release per frame; the rest waits for the next frame), then: pressed on an entity
 //      (on_press, to every entity whose mask holds the pointer), pressed anywhere

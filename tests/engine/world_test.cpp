@@ -214,6 +214,27 @@ TEST_F(WorldTest, TimerRules) {
   EXPECT_EQ(s.fired.size(), 1u);
 }
 
+TEST_F(WorldTest, ATimerArmedByAnotherTimerRuleWaitsForTheNextFrame) {
+  class Chain : public eng::Entity {
+   public:
+    void on_timer(int n) override {
+      fired.push_back({int(world().frame_count()), n});
+      if (n == 0) set_timer(1, 1);       // a later timer of the same entity
+      if (n == 0 && other) other->set_timer(0, 1);  // and a timer of an entity after it
+    }
+    std::vector<std::pair<int, int>> fired;
+    Chain* other = nullptr;
+  };
+  auto& a = world_.create<Chain>(0, 0);
+  auto& b = world_.create<Chain>(0, 0);
+  a.other = &b;
+  a.set_timer(0, 1);
+  world_.frame();
+  world_.frame();
+  EXPECT_EQ(a.fired, (std::vector<std::pair<int, int>>{{0, 0}, {1, 1}}));
+  EXPECT_EQ(b.fired, (std::vector<std::pair<int, int>>{{1, 0}}));
+}
+
 TEST_F(WorldTest, KindQueriesMatchDerivedKinds) {
   Probe& a = probe("a", 0, 0);
   auto& d = world_.create<Derived>(50, 50);

@@ -71,9 +71,8 @@ TEST(BasketButton, Gates) {
     double mode, shade, tutorial_stage;  // stage 0: no tutorial
     bool out;
   } cases[] = {
-      {"free", 0, 0, 0, true},      {"buying land", 1, 0, 0, false},
-      {"selling", 2, 0, 0, false},  {"overlay", 0, 1, 0, false},
-      {"tutorial 1", 0, 0, 1, false}, {"tutorial 3", 0, 0, 3, true},
+      {"free", 0, 0, 0, true},     {"buying land", 1, 0, 0, false}, {"selling", 2, 0, 0, false},
+      {"overlay", 0, 1, 0, false}, {"tutorial 1", 0, 0, 1, false},  {"tutorial 3", 0, 0, 3, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
@@ -223,7 +222,8 @@ TEST(FoodIcon, ArrivalSetsTheDropFlag) {
 
 TEST(Basket, GoldenWhileTheBoosterRuns) {
   Farm f;
-  const eng::SpriteId plain = game::spr(f.w(), "sCollecter"), gold = game::spr(f.w(), "sCollectorGold");
+  const eng::SpriteId plain = game::spr(f.w(), "sCollecter"),
+                      gold = game::spr(f.w(), "sCollectorGold");
   take_basket_to(f, 640, 128);
   auto* k = f.w().first<oBasket>();
   ASSERT_NE(k, nullptr);

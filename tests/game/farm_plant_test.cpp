@@ -19,9 +19,9 @@ TEST(PlantTables, ProductionFramesAndPrices) {
     int level;
     double createtime, limit;
     int frame;
-  } rows[] = {{0, 0, 0, 1},      {1, 600, 1, 2},    {2, 480, 3, 3},   {3, 420, 5, 4},
-              {4, 360, 8, 5},    {5, 300, 12, 6},   {6, 240, 16, 7},  {7, 180, 20, 8},
-              {8, 120, 25, 8},   {9, 60, 30, 8},    {10, 30, 40, 8}};
+  } rows[] = {{0, 0, 0, 1},    {1, 600, 1, 2},  {2, 480, 3, 3},  {3, 420, 5, 4},
+              {4, 360, 8, 5},  {5, 300, 12, 6}, {6, 240, 16, 7}, {7, 180, 20, 8},
+              {8, 120, 25, 8}, {9, 60, 30, 8},  {10, 30, 40, 8}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.level);
     EXPECT_EQ(game::production_for(r.level).createtime, r.createtime);
@@ -113,11 +113,9 @@ TEST(Plant, LimitToleratesOneUnitOver) {
   struct Case {
     double level, inside, after;
   } cases[] = {
-      {2, 4, 4},    // foodlimit + 1 is kept
-      {2, 5, 3},    // more is cut back to the limit itself
-      {10, 41, 41},
-      {10, 60, 40},
-      {0, 1, 1},    // a seedling keeps its first unit
+      {2, 4, 4},                              // foodlimit + 1 is kept
+      {2, 5, 3},                              // more is cut back to the limit itself
+      {10, 41, 41}, {10, 60, 40}, {0, 1, 1},  // a seedling keeps its first unit
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level * 100 + c.inside);
@@ -278,11 +276,8 @@ TEST(Plant, PickUpGates) {
     double level, mode, shade;
     bool picked;
   } cases[] = {
-      {"normal", 1, 0, 0, true},
-      {"seedling", 0, 0, 0, false},
-      {"buying land", 1, 1, 0, false},
-      {"selling", 1, 2, 0, false},
-      {"overlay", 1, 0, 1, false},
+      {"normal", 1, 0, 0, true},   {"seedling", 0, 0, 0, false}, {"buying land", 1, 1, 0, false},
+      {"selling", 1, 2, 0, false}, {"overlay", 1, 0, 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
@@ -333,11 +328,10 @@ TEST(Plant, OfflineCreditIsOneUnitPerIntervalInSeconds) {
   struct Case {
     double level, seconds, credited, next_frame;
   } cases[] = {
-      {10, 95, 3, 3},       // floor(95 / 30)
-      {10, 3000, 100, 40},  // cut back to the limit a frame later
-      {1, 1250, 2, 2},      // one over the limit stays
-      {1, 1900, 3, 1},
-      {10, -500, 0, 0},     // a clock set back credits nothing
+      {10, 95, 3, 3},                         // floor(95 / 30)
+      {10, 3000, 100, 40},                    // cut back to the limit a frame later
+      {1, 1250, 2, 2},                        // one over the limit stays
+      {1, 1900, 3, 1},     {10, -500, 0, 0},  // a clock set back credits nothing
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level * 100000 + c.seconds);

@@ -21,8 +21,12 @@ oBuyFood& entry(Farm& f, game::CropId c) {
   return *f.w().first<oBuyFood>();
 }
 
-oContFoodScroll& strip(Farm& f) { return *f.w().first<oContFoodScroll>(); }
-oFoodtray& tray(Farm& f) { return *f.w().first<oFoodtray>(); }
+oContFoodScroll& strip(Farm& f) {
+  return *f.w().first<oContFoodScroll>();
+}
+oFoodtray& tray(Farm& f) {
+  return *f.w().first<oFoodtray>();
+}
 
 // A tap on the entry's icon: press, one frame, release, one frame.
 void tap_entry(Farm& f, game::CropId c) {
@@ -35,7 +39,7 @@ void fill_plots(Farm& f) {
 }
 
 TEST(TrayPrices, EveryCropAndTheTwoOverrides) {
-  const double prices[26] = {3,   12,  18,  36,  60,  72,  105, 144, 162, 210, 264, 288, 351,
+  const double prices[26] = {3,   12,  18,  36,  60,  72,  105, 144, 162, 210,  264,  288,  351,
                              420, 450, 528, 612, 648, 741, 840, 882, 990, 1104, 1152, 1275, 1404};
   for (int c = 1; c <= 26; ++c) EXPECT_EQ(game::crop_cost(c), prices[c - 1]) << c;
   struct Case {
@@ -70,6 +74,18 @@ TEST(Tray, EntriesStandInCropOrderOnTheTray) {
     EXPECT_EQ(e.image_xscale, 1.8);
   }
   EXPECT_EQ(f.w().first<game::oTray_Top>()->x, tray(f).x);
+}
+
+TEST(Tray, EntriesFadeOutAtTheTraysLeftEnd) {
+  Farm f;
+  struct Case {
+    double offset, fade;
+  } cases[] = {{32, 1}, {16, 1}, {8, 0.5}, {0, 0}, {-20, 0}};
+  for (const Case& c : cases) {
+    strip(f).f_x = c.offset - 32;  // the tomato entry `offset` units right of the tray's x
+    f.frames(1);
+    EXPECT_EQ(entry(f, 1).edge_fade(), c.fade) << c.offset;
+  }
 }
 
 TEST(TrayBuying, TwoTomatoesFromEightGoldThenNotEnough) {

@@ -125,7 +125,9 @@ void oBasket::on_create() {
   depth = kBasketDepth;
 }
 
-void oBasket::on_step() { sprite = basket_picture(world()); }
+void oBasket::on_step() {
+  sprite = basket_picture(world());
+}
 
 void oBasket::on_global_hold() {
   auto& w = world();

@@ -8,9 +8,9 @@ namespace game {
 
 class oBasket_button : public eng::Entity {
   ENG_KIND(oBasket_button, eng::Entity)
-  double ind = 3;       // frame shown: 0 while a basket is out, 3 otherwise
-  double boxx = 0;      // x of the box picture
-  double xscale = 1;    // the box's scale; its y scale follows
+  double ind = 3;     // frame shown: 0 while a basket is out, 3 otherwise
+  double boxx = 0;    // x of the box picture
+  double xscale = 1;  // the box's scale; its y scale follows
   double yscale = 1;
   eng::TweenId tween = 0;  // box slides and the pulse share it
 

@@ -22,20 +22,28 @@ Production production_for(int level) {
   return kTable[std::clamp(level, 0, 10)];
 }
 
-int plant_frame_for(int level) { return level <= 6 ? 1 + std::max(level, 0) : 8; }
+int plant_frame_for(int level) {
+  return level <= 6 ? 1 + std::max(level, 0) : 8;
+}
 
 double plant_price(CropId c, double level) {
   if (!valid_crop(c)) return 0;
   return 3.0 * c * std::ceil(c / 1.5) * level;
 }
 
-double snap32(double v) { return std::round(v / 32.0) * 32.0; }
+double snap32(double v) {
+  return std::round(v / 32.0) * 32.0;
+}
 
 namespace {
 
 // The whole units a cell at `v` covers: v .. v + 31 (as the engine counts bounding boxes).
-double lo(double v) { return std::round(v); }
-double hi(double v) { return std::round(v + 32) - 1; }
+double lo(double v) {
+  return std::round(v);
+}
+double hi(double v) {
+  return std::round(v + 32) - 1;
+}
 
 }  // namespace
 
@@ -76,7 +84,9 @@ bool oFood::moving() const {
   return t.running(tween) || t.running(tween_y_);
 }
 
-bool oFood::popping() const { return world().tweens().running(tween2); }
+bool oFood::popping() const {
+  return world().tweens().running(tween2);
+}
 
 void oFood::snap() {
   x = snap32(x);
@@ -266,8 +276,7 @@ void oFood::on_press() {
   auto& w = world();
   GameState& g = gs();
   if (g.landbuying == kModeSellPlants) g.sellplantselected = id();
-  if (level <= 0 || gate_unlock_page(w) || gate_pointer_on_hud(w) || gate_mode() ||
-      gate_overlay(w))
+  if (level <= 0 || gate_unlock_page(w) || gate_pointer_on_hud(w) || gate_mode() || gate_overlay(w))
     return;
   // Plants overlapping under the finger (one still sliding): only the first is picked up.
   for (auto& p : w.all<oFood>())

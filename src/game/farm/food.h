@@ -11,12 +11,12 @@ class oFood : public eng::Entity {
   ENG_KIND(oFood, eng::Entity)
 
   // Saved with the plants (loading writes them after the creation rules ran).
-  double creation = 1;        // 1 until the arrival effect has played
-  double level = 0;           // 0 seedling, 1 .. 10
-  double levelmax = 9;        // highest level that may still be merged into
-  double growtime = 120;      // frames of the seedling stage
-  double foodlimit = 1;       // production stops here
-  double foodinside = 1;      // units ready to harvest
+  double creation = 1;          // 1 until the arrival effect has played
+  double level = 0;             // 0 seedling, 1 .. 10
+  double levelmax = 9;          // highest level that may still be merged into
+  double growtime = 120;        // frames of the seedling stage
+  double foodlimit = 1;         // production stops here
+  double foodinside = 1;        // units ready to harvest
   double foodcreatetime = 600;  // production interval, frames
   double foodcreateammount = 1;
 
@@ -24,13 +24,13 @@ class oFood : public eng::Entity {
   double upgrade = 0;  // 1: the seedling grows into level 2
   double drag = 0;     // 1 while following the pointer
   double xpre = 0, ypre = 0;
-  double shade = 0;    // 1: darkened, it does not match the dragged plant
+  double shade = 0;                            // 1: darkened, it does not match the dragged plant
   double drawx = 0, drawy = 0, drawscale = 1;  // the merge pop
-  double foodbox = 0;  // flying icons still to release
-  double price = 0;    // sell price
-  double i = 0;        // CropId, from the picture
-  eng::TweenId tween = 0;   // movements and hops
-  eng::TweenId tween2 = 0;  // the merge pop
+  double foodbox = 0;                          // flying icons still to release
+  double price = 0;                            // sell price
+  double i = 0;                                // CropId, from the picture
+  eng::TweenId tween = 0;                      // movements and hops
+  eng::TweenId tween2 = 0;                     // the merge pop
 
   // The crop's picture name; empty for a bare oFood, which names no crop.
   virtual const char* crop_picture() const { return ""; }

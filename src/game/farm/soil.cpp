@@ -41,10 +41,14 @@ FreeSides free_sides(const eng::World& w, double x, double y) {
 
 bool neighbour_allowed(Side s, double x, double y, double room_width, double view_height) {
   switch (s) {
-    case Side::Left: return x > 32;
-    case Side::Right: return x < room_width - 64;
-    case Side::Above: return y > 140;
-    case Side::Below: return y < view_height - 120;
+    case Side::Left:
+      return x > 32;
+    case Side::Right:
+      return x < room_width - 64;
+    case Side::Above:
+      return y > 140;
+    case Side::Below:
+      return y < view_height - 120;
   }
   return false;
 }
@@ -92,8 +96,8 @@ void oSoil::on_step() {
     struct N {
       Side side;
       double dx, dy;
-    } const sides[] = {{Side::Left, -32, 0}, {Side::Right, 32, 0}, {Side::Above, 0, -32},
-                       {Side::Below, 0, 32}};
+    } const sides[] = {
+        {Side::Left, -32, 0}, {Side::Right, 32, 0}, {Side::Above, 0, -32}, {Side::Below, 0, 32}};
     for (const N& n : sides) {
       if (!neighbour_allowed(n.side, x, y, w.room_width(), w.view().h)) continue;
       const double nx = x + n.dx, ny = y + n.dy;

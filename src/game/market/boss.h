@@ -31,9 +31,9 @@ class oBoss : public eng::Entity {
   eng::TweenId pulse_y = 0;
   eng::TweenId fade = 0;     // the departure's fade: the boss goes when it ends
 
-  // In front of the plants (a dragged one too) and the customer row, behind the tray, the
-  // basket and the counters.
-  static constexpr double kDepth = -560;
+  // Just in front of the customer row it stands in, behind the plants like the customers, so a
+  // dragged plant passes in front.
+  static constexpr double kDepth = -95;
   static constexpr double kRestY = 80;
   static constexpr int kSceneDelay = 60;  // frames before the dialogue scene (timer 6)
 

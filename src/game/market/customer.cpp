@@ -128,7 +128,9 @@ void oCustomer::send_coins() {
 void oCustomer::begin_leaving() {
   eng::World& w = world();
   leaving = 1;
-  set_timer(4, 7);
+  // Timer 4 is armed from the per-frame rules of this same frame: armed from this timer's own
+  // rule, the timer pass would count it down once already and it would come a frame early.
+  arm_level_ = true;
   w.tweens().cancel_field(&y);
   w.tweens().cancel_field(&image_alpha);
   tween(y, y, y - 30, 40, eng::Ease::OutExpo);
@@ -190,6 +192,11 @@ void oCustomer::on_step() {
       destroy();
       return;
     }
+  }
+
+  if (arm_level_) {
+    arm_level_ = false;
+    set_timer(4, 7);
   }
 
   // Gone once the departure fade has ended.

@@ -53,6 +53,7 @@ class oCustomer : public eng::Entity {
   void take_order();
   void send_coins();
   void begin_leaving();
+  bool arm_level_ = false;
 };
 
 }  // namespace game

@@ -17,7 +17,7 @@ const std::array<BossLine, kSceneBosses> kLines = {{
     {"SIR GALLOPALOT", "My trusty steed will not charge without a carrot. Frankly neither will I."},
     {"ZANZIBAR THE WISE", "One eggplant for my potion. No - make that a cauldron full. It is VERY purple."},
     {"GRIZELDA", "My cauldron craves pumpkin soup and so does my cat. Do not keep us waiting!"},
-    {"CAPTAIN BRINE", "Arr! Keep cool as ye know what, matey: me pickle barrels be empty!"},
+    {"CAPTAIN BRINE", "Arr! Me pickle barrels be empty. Stay cool as ye know what and fill them up!"},
     {"ERIK THE RED", "They call me the Red. My secret? Beetroot juice in the beard. Bring barrels!"},
     {"CHIEF BLAZE", "Some like it hot. I like it on fire! Bring your fiercest little red pods."},
     {"DETECTIVE SPROUT", "Elementary! Every clue points to cabbage. Layers and layers of cabbage."},

@@ -1,5 +1,6 @@
 #include "game/shop/tray.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -23,7 +24,9 @@ constexpr double kEntryDepth = -610;
 constexpr double kTopDepth = -620;
 constexpr double kButtonTrayDepth = -640;
 
-const oFoodtray* the_tray(const eng::World& w) { return w.first<oFoodtray>(); }
+const oFoodtray* the_tray(const eng::World& w) {
+  return w.first<oFoodtray>();
+}
 
 // The entry's own picture: a strip with one frame per crop. The crop icon strip serves unless
 // the art gives the entries a strip of their own.
@@ -71,7 +74,9 @@ void oFoodtray::on_create() {
   w.create<oContFoodScroll>(x, y);
 }
 
-void oFoodtray::on_step() { place(); }
+void oFoodtray::on_step() {
+  place();
+}
 
 void oTray_Top::on_create() {
   sprite = spr(world(), "sTray_Top");
@@ -215,7 +220,17 @@ void oBuyFood::on_step() {
   image_xscale = image_yscale = scale;
 }
 
-void oBuyFood::on_end_step() { unlocked = crop <= gs().foodunlocked ? 1 : 0; }
+// Entries scrolled towards the tray's left end fade out over their last 16 units, so none
+// hangs over the grass beside the basket button (where they cannot be bought anyway).
+double oBuyFood::edge_fade() const {
+  const oFoodtray* t = the_tray(world());
+  if (!t) return 1;
+  return std::clamp((x - t->x) / 16.0, 0.0, 1.0);
+}
+
+void oBuyFood::on_end_step() {
+  unlocked = crop <= gs().foodunlocked ? 1 : 0;
+}
 
 void oBuyFood::on_timer(int n) {
   if (n == 0) clickable = 0;
@@ -254,7 +269,8 @@ void oBuyFood::on_release() {
     return;
   }
   w.tweens().cancel_field(&scale);
-  tween = eng::Entity::tween(scale, 1.8, 2.5, 6, eng::Ease::InOutQuad, eng::TweenMode::ThereAndBack);
+  tween =
+      eng::Entity::tween(scale, 1.8, 2.5, 6, eng::Ease::InOutQuad, eng::TweenMode::ThereAndBack);
   oFood* p = create_plant(w, CropId(crop), plot->x, plot->y);
   if (p && g.doubleplant == 1 && p->level == 0) p->upgrade = 1;
   g.gold -= cost;
@@ -263,23 +279,27 @@ void oBuyFood::on_release() {
 void oBuyFood::on_draw() {
   auto& w = world();
   auto& c = w.canvas();
-  const double f = image_index;
+  const double f = image_index, fade = edge_fade();
+  if (fade <= 0) return;
   if (unlocked != 1) {
-    c.sprite_silhouette(spr(w, "sBuyIcons"), f, x, y, scale, scale, 0, eng::kBlack, 0.5);
+    c.sprite_silhouette(spr(w, "sBuyIcons"), f, x, y, scale, scale, 0, eng::kBlack, 0.5 * fade);
     return;
   }
-  const double a = image_alpha;
-  c.sprite_silhouette(spr(w, "sBuyIcons2_shadow"), f, x, y + 15, scale, scale, 0, eng::kBlack, 0.35);
+  const double a = image_alpha * fade;
+  c.sprite_silhouette(spr(w, "sBuyIcons2_shadow"), f, x, y + 15, scale, scale, 0, eng::kBlack,
+                      0.35 * fade);
   c.sprite_ext(sprite, f, x, y + 10.5, scale, scale, 0, eng::kWhite, a);
-  c.sprite_silhouette(sprite, f, x, y + 10.5, scale, scale, 0, eng::kBlack, 0.2);
+  c.sprite_silhouette(sprite, f, x, y + 10.5, scale, scale, 0, eng::kBlack, 0.2 * fade);
   c.sprite_ext(sprite, f, x, y + 9, scale, scale, 0, eng::kWhite, a);
-  if (gs().gold < cost) c.sprite_silhouette(sprite, f, x, y + 9, scale, scale, 0, eng::kBlack, a / 2);
+  if (gs().gold < cost)
+    c.sprite_silhouette(sprite, f, x, y + 9, scale, scale, 0, eng::kBlack, a / 2);
   const eng::Font& font = gs().fontgold;
   if (font.valid()) {
     eng::TextStyle st;
     st.halign = eng::HAlign::Center;
     st.valign = eng::VAlign::Middle;
     st.xscale = st.yscale = 0.75;
+    st.alpha = fade;
     c.text(font, x, ystart + 24 - gs().banner_h2, std::to_string(long(cost)), st);
   }
 }

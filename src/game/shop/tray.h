@@ -54,17 +54,19 @@ class oContFoodScroll : public eng::Entity {
 // One shop entry.
 class oBuyFood : public eng::Entity {
   ENG_KIND(oBuyFood, eng::Entity)
-  double crop = 0;       // CropId this entry sells
-  double f_x = 0;        // offset from the strip's x
+  double crop = 0;  // CropId this entry sells
+  double f_x = 0;   // offset from the strip's x
   double cost = 0;
   double unlocked = 0;
   double clickable = 0;  // 1 for 10 frames after a press
-  double xpress = 1e9;   // x when pressed (none yet: far away, so a release without a press buys nothing)
+  double xpress =
+      1e9;  // x when pressed (none yet: far away, so a release without a press buys nothing)
   double scale = 1.8;
   eng::TweenId tween = 0;
 
   void setup(CropId c, int k);  // called by the strip right after creation
   void overrides();             // the two price overrides, every frame
+  double edge_fade() const;     // 0 .. 1 near the tray's left end
 
   void on_create() override;
   void on_step() override;

@@ -20,7 +20,10 @@ var paPage = (function () {
   var away = false;    // hidden or being closed
   var active = null;   // the pointer (finger or mouse) that plays; the others rest
   var audio = null;
-  var sync = { loaded: false, loadError: '', done: 0, failed: 0, lastError: '', running: false, again: false };
+  var sync = {
+    loaded: false, loadError: '', done: 0, failed: 0, lastError: '',
+    requested: 0, through: 0, running: false, again: false, waiters: [],
+  };
 
   function dpr() { return window.devicePixelRatio || 1; }
 
@@ -74,12 +77,21 @@ var paPage = (function () {
   }
 
   // Copies the save folder to IndexedDB. One copy at a time: changes made while one runs are
-  // taken by another right after it.
-  function syncOut() {
+  // taken by another right after it. `done` is called once a copy that began after this request
+  // has finished (with its error, if any).
+  function syncOut(done) {
+    sync.requested++;
+    if (done) sync.waiters.push(done);
     if (sync.running) {
       sync.again = true;
       return;
     }
+    runSync();
+  }
+  function runSync() {
+    var upTo = sync.requested;
+    var waiters = sync.waiters;
+    sync.waiters = [];
     sync.running = true;
     FS.syncfs(false, function (err) {
       sync.running = false;
@@ -88,11 +100,39 @@ var paPage = (function () {
         sync.lastError = String(err);
       } else {
         sync.done++;
+        sync.through = upTo;
       }
+      waiters.forEach(function (f) { f(err || null); });
       if (sync.again) {
         sync.again = false;
-        syncOut();
+        runSync();
       }
+    });
+  }
+
+  // The save folder as files, and a whole folder put in its place (to move a farm to another
+  // browser, or to reproduce a reported farm). Importing stops the game first, so it cannot
+  // write over the new files; the farm they hold comes up at the next load of the page.
+  function exportSave() {
+    var files = {};
+    FS.readdir('/save').forEach(function (name) {
+      if (name === '.' || name === '..') return;
+      var st = FS.stat('/save/' + name);
+      if (FS.isFile(st.mode)) files[name] = FS.readFile('/save/' + name, { encoding: 'utf8' });
+    });
+    return files;
+  }
+  function importSave(files) {
+    if (!running) return Promise.reject(new Error('the game is not running yet'));
+    Module._pa_halt();
+    ended();
+    Object.keys(exportSave()).forEach(function (name) { FS.unlink('/save/' + name); });
+    Object.keys(files).forEach(function (name) {
+      if (!/^[^\/\\]+$/.test(name) || name === '.' || name === '..') throw new Error('bad file name ' + name);
+      FS.writeFile('/save/' + name, String(files[name]));
+    });
+    return new Promise(function (resolve, reject) {
+      syncOut(function (err) { if (err) reject(new Error(String(err))); else resolve(); });
     });
   }
 
@@ -270,6 +310,12 @@ var paPage = (function () {
     get syncs() { return sync.done; },
     get syncing() { return sync.running || sync.again; },
     get syncErrors() { return sync.failed; },
+    // Copies asked for (one after every frame that changed the save folder), and how many of
+    // them are not yet safely in IndexedDB.
+    get syncRequests() { return sync.requested; },
+    get syncPending() { return sync.requested - sync.through; },
+    exportSave: exportSave,
+    importSave: importSave,
     get audio() { return audio ? audio.ctx.state : 'none'; },
     // The game's fields (as farmsim's `state`) plus "plants"; null before the game runs.
     state: function () { return running ? JSON.parse(UTF8ToString(Module._pa_state_json())) : null; },
@@ -289,5 +335,5 @@ var paPage = (function () {
     },
   };
 
-  return { startValue: startValue, present: present, syncOut: syncOut, message: message, ask: ask, ended: ended };
+  return { startValue: startValue, present: present, syncOut: function () { syncOut(null); }, message: message, ask: ask, ended: ended };
 })();

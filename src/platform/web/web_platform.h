@@ -111,6 +111,8 @@ class WebGame {
   void set_network(bool connected) { platform_.network_connected = connected; }
   void set_audio_running(bool running);
   void answer(int id, bool yes);
+  // Stops the game for good, saving nothing more (the save folder is about to be replaced).
+  void halt() { ended_ = true; }
 
  private:
   void frame();

@@ -1,0 +1,183 @@
+// What the browser tests stand on: the built page served on 127.0.0.1 by a server process of
+// our own, headless Chromium from the system with a fresh profile, touch input through the
+// DevTools protocol, and waits on what the page reports.
+'use strict';
+
+const { spawn } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { chromium } = require('playwright-core');
+
+const ROOT = path.resolve(__dirname, '..', '..');
+const BUILD = process.env.PA_WEB_BUILD || path.join(ROOT, 'build-web');
+const RESULTS = path.join(ROOT, 'test-results');
+
+function findChromium() {
+  const candidates = [process.env.CHROMIUM, '/usr/bin/chromium', '/usr/bin/chromium-browser'];
+  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
+    if (dir) candidates.push(path.join(dir, 'chromium'), path.join(dir, 'chromium-browser'));
+  }
+  for (const c of candidates) {
+    if (c && fs.existsSync(c)) return c;
+  }
+  throw new Error('no chromium found: install the Debian package chromium, or set CHROMIUM');
+}
+
+// The built page, served by `python3 -m http.server` on a port the system picks (port 0), read
+// back from the server's own first line, so no two runs can collide on a port.
+async function startServer() {
+  for (const f of ['index.html', 'pocket-acres.js', 'pocket-acres.wasm']) {
+    if (!fs.existsSync(path.join(BUILD, f))) {
+      throw new Error(`${path.join(BUILD, f)} is missing: build the web game first (scripts/web builds it)`);
+    }
+  }
+  const child = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', BUILD], {
+    stdio: ['ignore', 'pipe', 'pipe'],
+  });
+  let log = '';
+  const port = await new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error(`the server did not start:\n${log}`)), 15000);
+    const onData = (d) => {
+      log += d;
+      const m = /port (\d+)/.exec(log);
+      if (m) {
+        clearTimeout(timer);
+        resolve(Number(m[1]));
+      }
+    };
+    child.stdout.on('data', onData);
+    child.stderr.on('data', (d) => { log += d; });
+    child.on('exit', (code) => {
+      clearTimeout(timer);
+      reject(new Error(`the server exited (${code}) before serving:\n${log}`));
+    });
+  });
+  child.stdout.resume();
+  child.stderr.resume();
+  return {
+    url: `http://127.0.0.1:${port}/`,
+    async stop() {
+      if (child.exitCode !== null || child.signalCode !== null) return;
+      const gone = new Promise((resolve) => child.once('exit', resolve));
+      child.kill('SIGTERM');
+      const late = setTimeout(() => child.kill('SIGKILL'), 5000);
+      await gone;
+      clearTimeout(late);
+    },
+  };
+}
+
+// A phone held upright: 390 x 844 CSS pixels at 3 device pixels each, with touch.
+const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+async function startBrowser(contextOptions = PHONE) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pa-chromium-'));
+  let context;
+  try {
+    context = await chromium.launchPersistentContext(profile, {
+      executablePath: findChromium(),
+      headless: true,
+      args: [
+        '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+        '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      ],
+      ...contextOptions,
+    });
+  } catch (e) {
+    fs.rmSync(profile, { recursive: true, force: true });
+    throw e;
+  }
+  const page = context.pages()[0] || (await context.newPage());
+  const problems = [];
+  page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+  page.on('console', (m) => {
+    if (m.type() === 'error') problems.push(`console: ${m.text()}`);
+  });
+  const cdp = await context.newCDPSession(page);
+  return {
+    context, page, cdp, problems,
+    async close() {
+      await context.close().catch(() => {});
+      fs.rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// ---- waits on what the page reports
+
+const WAIT = { timeout: 30000, polling: 50 };
+
+async function waitFor(page, fn, arg) {
+  return (await page.waitForFunction(fn, arg, WAIT)).jsonValue();
+}
+
+async function state(page) {
+  return page.evaluate(() => window.pocketAcres.state());
+}
+
+async function entities(page, kind) {
+  return page.evaluate((k) => window.pocketAcres.entities(k), kind);
+}
+
+// Until the game has run `n` more frames.
+async function frames(page, n) {
+  const now = (await state(page)).frame;
+  await waitFor(page, (f) => window.pocketAcres.state().frame >= f, now + n);
+}
+
+async function loadGame(page, url) {
+  await page.goto(url);
+  await waitFor(page, () => window.pocketAcres && window.pocketAcres.ready);
+}
+
+async function toFarm(page) {
+  await waitFor(page, () => window.pocketAcres.state().room === 'rFarm');
+}
+
+// ---- one finger, through the DevTools protocol (the same touch events a phone sends)
+
+async function toClient(page, x, y) {
+  return page.evaluate(([a, b]) => window.pocketAcres.roomToClient(a, b), [x, y]);
+}
+
+async function touch(cdp, type, p) {
+  await cdp.send('Input.dispatchTouchEvent', {
+    type,
+    touchPoints: type === 'touchEnd' ? [] : [{ x: p.x, y: p.y, id: 1, radiusX: 1, radiusY: 1, force: 1 }],
+  });
+}
+
+// A tap at a room point: the finger stays down for one game frame, as a real tap does.
+async function tap(b, x, y) {
+  const p = await toClient(b.page, x, y);
+  await touch(b.cdp, 'touchStart', p);
+  await frames(b.page, 1);
+  await touch(b.cdp, 'touchEnd', p);
+  await frames(b.page, 1);
+}
+
+// A drag between room points, one game frame per step, so the game sees the whole path.
+async function drag(b, from, to, steps = 12) {
+  const a = await toClient(b.page, from.x, from.y);
+  const z = await toClient(b.page, to.x, to.y);
+  await touch(b.cdp, 'touchStart', a);
+  await frames(b.page, 2);
+  for (let i = 1; i <= steps; i++) {
+    await touch(b.cdp, 'touchMove', { x: a.x + ((z.x - a.x) * i) / steps, y: a.y + ((z.y - a.y) * i) / steps });
+    await frames(b.page, 1);
+  }
+  await frames(b.page, 2);
+  await touch(b.cdp, 'touchEnd', z);
+  await frames(b.page, 1);
+}
+
+function centre(e) {
+  return { x: (e.bbox_left + e.bbox_right + 1) / 2, y: (e.bbox_top + e.bbox_bottom + 1) / 2 };
+}
+
+module.exports = {
+  ROOT, BUILD, RESULTS, PHONE,
+  startServer, startBrowser, waitFor, state, entities, frames, loadGame, toFarm,
+  toClient, touch, tap, drag, centre,
+};
