@@ -147,8 +147,10 @@ TEST(Boss, RefusesToBeServedBehindEveryGate) {
        [](Farm& f) { f.w().first<game::oBlackPixel>()->shade = 0; }},
       {"menu open", [](Farm& f) { f.w().first<game::oMenuShop>()->open = 1; },
        [](Farm& f) { f.w().first<game::oMenuShop>()->open = 0; }},
-      {"buying land", [](Farm& f) { f.st().landbuying = 1; }, [](Farm& f) { f.st().landbuying = 0; }},
-      {"selling plants", [](Farm& f) { f.st().landbuying = 2; }, [](Farm& f) { f.st().landbuying = 0; }},
+      {"buying land", [](Farm& f) { f.st().landbuying = 1; },
+       [](Farm& f) { f.st().landbuying = 0; }},
+      {"selling plants", [](Farm& f) { f.st().landbuying = 2; },
+       [](Farm& f) { f.st().landbuying = 0; }},
   };
   for (const Gate& gate : gates) {
     SCOPED_TRACE(gate.name);

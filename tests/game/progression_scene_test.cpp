@@ -30,20 +30,31 @@ std::vector<std::string> words(const std::string& s) {
 
 // The words by which a line names each crop (singular and plural).
 const std::vector<std::vector<std::string>> kCropWords = {
-    {"tomato", "tomatoes"},         {"wheat", "wheats"},
-    {"corn", "corns"},              {"potato", "potatoes"},
-    {"carrot", "carrots"},          {"eggplant", "eggplants"},
-    {"pumpkin", "pumpkins"},        {"cucumber", "cucumbers"},
+    {"tomato", "tomatoes"},
+    {"wheat", "wheats"},
+    {"corn", "corns"},
+    {"potato", "potatoes"},
+    {"carrot", "carrots"},
+    {"eggplant", "eggplants"},
+    {"pumpkin", "pumpkins"},
+    {"cucumber", "cucumbers"},
     {"beetroot", "beetroots", "beet", "beets"},
     {"chilli", "chillies", "chili", "chilies"},
-    {"cabbage", "cabbages"},        {"garlic", "garlics"},
-    {"celery", "celeries"},         {"capsicum", "capsicums", "pepper", "peppers"},
-    {"kiwi", "kiwis"},              {"lemon", "lemons"},
+    {"cabbage", "cabbages"},
+    {"garlic", "garlics"},
+    {"celery", "celeries"},
+    {"capsicum", "capsicums", "pepper", "peppers"},
+    {"kiwi", "kiwis"},
+    {"lemon", "lemons"},
     {"watermelon", "watermelons", "melon", "melons"},
-    {"apple", "apples"},            {"sugarcane", "sugarcanes", "sugar", "cane"},
-    {"grape", "grapes"},            {"cherry", "cherries"},
-    {"banana", "bananas"},          {"strawberry", "strawberries"},
-    {"pineapple", "pineapples"},    {"pear", "pears"},
+    {"apple", "apples"},
+    {"sugarcane", "sugarcanes", "sugar", "cane"},
+    {"grape", "grapes"},
+    {"cherry", "cherries"},
+    {"banana", "bananas"},
+    {"strawberry", "strawberries"},
+    {"pineapple", "pineapples"},
+    {"pear", "pears"},
     {"peach", "peaches"},
 };
 
@@ -57,7 +68,8 @@ std::set<int> crops_named(const std::string& line) {
 }
 
 TEST(BossLines, KeepTheirForm) {
-  const std::string font1 = " :.-,+/$!?0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  const std::string font1 =
+      " :.-,+/$!?0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
   const std::set<int> hinted = {8, 10, 17}, silent = {13, 19, 24};
   std::set<std::string> names;
   for (int k = 1; k <= game::kSceneBosses; ++k) {

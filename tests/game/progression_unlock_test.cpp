@@ -12,12 +12,11 @@ namespace {
 using progression_test::Farm;
 
 TEST(UnlockPage, NamesEachCropAsSpelledOnThePage) {
-  const char* names[] = {"TOMATO",   "WHEAT",     "CORN",      "POTATO",     "CARROT",
-                         "EGGPLANT", "PUMPKIN",   "CUCUMBER",  "BEETROOT",   "CHILLI",
-                         "CABBAGE",  "GARLIC",    "CELERY",    "CAPSICUM",   "KIWI",
-                         "LEMON",    "WATERMELON", "APPLE",    "SUGERCANE",  "GRAPES",
-                         "CHERRIES", "BANANA",    "STRAWBERRY", "PINEAPPLE", "PEAR",
-                         "PEACH"};
+  const char* names[] = {"TOMATO",    "WHEAT",    "CORN",     "POTATO", "CARROT",     "EGGPLANT",
+                         "PUMPKIN",   "CUCUMBER", "BEETROOT", "CHILLI", "CABBAGE",    "GARLIC",
+                         "CELERY",    "CAPSICUM", "KIWI",     "LEMON",  "WATERMELON", "APPLE",
+                         "SUGERCANE", "GRAPES",   "CHERRIES", "BANANA", "STRAWBERRY", "PINEAPPLE",
+                         "PEAR",      "PEACH"};
   for (int frame = 0; frame < 26; ++frame) EXPECT_EQ(game::unlock_page_name(frame), names[frame]);
   // After the last crop's boss there is no new crop: the page celebrates them all.
   EXPECT_EQ(game::unlock_page_name(26), game::kAllCropsName);
@@ -65,7 +64,8 @@ TEST(Pages, LiveTheirSpanThenReplaceTheCustomers) {
     f.g.frames(1);
     const std::set<eng::EntityId> after = customer_ids(f);
     EXPECT_EQ(after.size(), 5u);
-    for (eng::EntityId old : before) EXPECT_EQ(after.count(old), 0u) << "customer " << old << " stayed";
+    for (eng::EntityId old : before)
+      EXPECT_EQ(after.count(old), 0u) << "customer " << old << " stayed";
     EXPECT_EQ(f.g.simulator().platform().ads().interstitials_shown, c.interstitials);
   }
 }
@@ -83,8 +83,8 @@ TEST(Pages, PutThePlayerBackToPlainPlayAsTheyAppear) {
     const char* kind;
     double mode;
   };
-  for (const Case& c : {Case{"oFoodUnlocked", 1}, Case{"oFoodUnlocked", 2}, Case{"oFinishedGame", 1},
-                        Case{"oFinishedGame", 2}}) {
+  for (const Case& c : {Case{"oFoodUnlocked", 1}, Case{"oFoodUnlocked", 2},
+                        Case{"oFinishedGame", 1}, Case{"oFinishedGame", 2}}) {
     SCOPED_TRACE(std::string(c.kind) + " in mode " + std::to_string(int(c.mode)));
     Farm f;
     f.st().landbuying = c.mode;

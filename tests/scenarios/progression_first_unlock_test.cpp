@@ -30,14 +30,23 @@ std::string save_folder(const fs::path& dir) {
     const std::string text = nlohmann::json{{"ROOT", root}}.dump();
     out.write(text.c_str(), std::streamsize(text.size() + 1));  // with its zero byte
   };
-  write("objects.sav",
-        nlohmann::json::array({{{"obj", "oTomato"}, {"x", 672}, {"y", 192}, {"image_index", 2},
-                                {"creation", 0}, {"level", 1}, {"levelmax", 9}, {"growtime", 120},
-                                {"foodlimit", 1}, {"foodinside", 1}, {"foodcreatetime", 600},
-                                {"foodcreateammount", 1}}}));
+  write("objects.sav", nlohmann::json::array({{{"obj", "oTomato"},
+                                               {"x", 672},
+                                               {"y", 192},
+                                               {"image_index", 2},
+                                               {"creation", 0},
+                                               {"level", 1},
+                                               {"levelmax", 9},
+                                               {"growtime", 120},
+                                               {"foodlimit", 1},
+                                               {"foodinside", 1},
+                                               {"foodcreatetime", 600},
+                                               {"foodcreateammount", 1}}}));
   nlohmann::json plots = nlohmann::json::array();
   for (auto [x, y] : {std::pair{672, 192}, {672, 224}, {704, 192}, {704, 224}})
-    plots.push_back({{"obj", x == 672 && y == 192 ? "oSoil" : "oSoilempty"}, {"x", x}, {"y", y},
+    plots.push_back({{"obj", x == 672 && y == 192 ? "oSoil" : "oSoilempty"},
+                     {"x", x},
+                     {"y", y},
                      {"image_index", 1}});
   write("objects2.sav", plots);
   return dir.string();

@@ -68,6 +68,38 @@ async function startServer() {
   };
 }
 
+// Living (not zombie) processes whose command line names `marker` (the browser's profile
+// folder, which every one of its processes is given).
+function processesNaming(marker) {
+  const found = [];
+  let pids = [];
+  try {
+    pids = fs.readdirSync('/proc').filter((d) => /^\d+$/.test(d));
+  } catch (e) {
+    return found; // no /proc: nothing to check
+  }
+  for (const pid of pids) {
+    try {
+      const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
+      if (/^\d+ \(.*\) Z/.test(stat)) continue;
+      if (fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes(marker)) found.push(Number(pid));
+    } catch (e) {
+      // ended while we looked
+    }
+  }
+  return found;
+}
+
+async function waitGone(marker, ms) {
+  const end = Date.now() + ms;
+  let left = processesNaming(marker);
+  while (left.length && Date.now() < end) {
+    await new Promise((r) => setTimeout(r, 100));
+    left = processesNaming(marker);
+  }
+  return left;
+}
+
 // A phone held upright: 390 x 844 CSS pixels at 3 device pixels each, with touch.
 const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
@@ -81,6 +113,8 @@ async function startBrowser(contextOptions = PHONE) {
       args: [
         '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
         '--disable-background-networking', '--disable-component-update', '--disable-sync',
+        // No crash reporter: it would outlive the browser and write outside the profile.
+        '--disable-breakpad', '--disable-crashpad-for-testing',
       ],
       ...contextOptions,
     });
@@ -97,9 +131,16 @@ async function startBrowser(contextOptions = PHONE) {
   const cdp = await context.newCDPSession(page);
   return {
     context, page, cdp, problems,
+    // Closes the browser and makes sure none of its processes stays behind: any still alive
+    // after a grace period is ended by its id, and that is an error.
     async close() {
       await context.close().catch(() => {});
+      const left = await waitGone(profile, 10000);
+      for (const pid of left) {
+        try { process.kill(pid, 'SIGKILL'); } catch (e) { /* gone meanwhile */ }
+      }
       fs.rmSync(profile, { recursive: true, force: true });
+      if (left.length) throw new Error(`browser processes outlived the browser: ${left.join(' ')}`);
     },
   };
 }

@@ -18,7 +18,9 @@ double boss_wantnumber(double f) {
   return 50 * std::ceil(f / 1.5);
 }
 
-double boss_levelneeded_growth(double f) { return 20 * std::ceil(f / 2); }
+double boss_levelneeded_growth(double f) {
+  return 20 * std::ceil(f / 2);
+}
 
 void oBoss::describe(eng::FieldVisitor& v) {
   Entity::describe(v);
@@ -194,8 +196,8 @@ void oBoss::on_draw() {
     const double icon = 12, gap = 2;
     const double left = x - (icon + gap + tw) / 2;
     const double row = y + 30;
-    c.sprite_ext(spr(w, "sBuyIcons"), crop_frame(CropId(want)), left + icon / 2, row, 0.75, 0.75,
-                 0, eng::kWhite, a);
+    c.sprite_ext(spr(w, "sBuyIcons"), crop_frame(CropId(want)), left + icon / 2, row, 0.75, 0.75, 0,
+                 eng::kWhite, a);
     eng::TextStyle st;
     st.valign = eng::VAlign::Middle;
     st.xscale = st.yscale = scale;

@@ -18,18 +18,18 @@ class oBoss : public eng::Entity {
   double want = 1;        // crop asked for (above 26 names none: the boss leaves at once)
   double wantnumber = 0;  // amount asked for
   double payment = 10;
-  double coins = 10;      // ticks between the sale and the start of the departure
-  double collected = 0;   // 1 once served
-  double paid = 0;        // 1 once the serving sounds and flash have played
-  double unpayable = 1;   // 1 while the stock of `want` is short of `wantnumber`
-  double food = 0;        // the stock of `want`, for display
+  double coins = 10;     // ticks between the sale and the start of the departure
+  double collected = 0;  // 1 once served
+  double paid = 0;       // 1 once the serving sounds and flash have played
+  double unpayable = 1;  // 1 while the stock of `want` is short of `wantnumber`
+  double food = 0;       // the stock of `want`, for display
   // `destroy`: 1 once leaving (listed under that name; in code it would hide Entity::destroy).
   double leaving = 0;
-  double flashalpha = 0;  // the white flash after serving
-  double rays = 0;        // angle of the rays behind a payable boss, degrees
-  eng::TweenId pulse = 0;    // the payable pulse (x scale; the y scale has `pulse_y`)
+  double flashalpha = 0;   // the white flash after serving
+  double rays = 0;         // angle of the rays behind a payable boss, degrees
+  eng::TweenId pulse = 0;  // the payable pulse (x scale; the y scale has `pulse_y`)
   eng::TweenId pulse_y = 0;
-  eng::TweenId fade = 0;     // the departure's fade: the boss goes when it ends
+  eng::TweenId fade = 0;  // the departure's fade: the boss goes when it ends
 
   // Just in front of the customer row it stands in, behind the plants like the customers, so a
   // dragged plant passes in front.

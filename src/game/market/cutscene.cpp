@@ -10,36 +10,51 @@ namespace {
 // The bosses' own words. Entry k speaks for the boss who asks for crop k; names are in
 // capitals, lines use only the small font's characters (no commas: "," is the coin sign there).
 const std::array<BossLine, kSceneBosses> kLines = {{
-    {"KING RUFUS II", "By royal decree: thirty tomatoes! My crown is red and so shall my supper be."},
-    {"CHEF BAGUETTE", "Wheat! Sacks of golden wheat! My bread will not rise to the occasion alone."},
+    {"KING RUFUS II",
+     "By royal decree: thirty tomatoes! My crown is red and so shall my supper be."},
+    {"CHEF BAGUETTE",
+     "Wheat! Sacks of golden wheat! My bread will not rise to the occasion alone."},
     {"SHERIFF COBB", "Hands up! This town is clean out of corn and I aim to fix that by sundown."},
-    {"MAYOR SPUDSWORTH", "Vote for me and I promise a potato in every pot. Now help me keep my word!"},
+    {"MAYOR SPUDSWORTH",
+     "Vote for me and I promise a potato in every pot. Now help me keep my word!"},
     {"SIR GALLOPALOT", "My trusty steed will not charge without a carrot. Frankly neither will I."},
-    {"ZANZIBAR THE WISE", "One eggplant for my potion. No - make that a cauldron full. It is VERY purple."},
+    {"ZANZIBAR THE WISE",
+     "One eggplant for my potion. No - make that a cauldron full. It is VERY purple."},
     {"GRIZELDA", "My cauldron craves pumpkin soup and so does my cat. Do not keep us waiting!"},
-    {"CAPTAIN BRINE", "Arr! Me pickle barrels be empty. Stay cool as ye know what and fill them up!"},
-    {"ERIK THE RED", "They call me the Red. My secret? Beetroot juice in the beard. Bring barrels!"},
+    {"CAPTAIN BRINE",
+     "Arr! Me pickle barrels be empty. Stay cool as ye know what and fill them up!"},
+    {"ERIK THE RED",
+     "They call me the Red. My secret? Beetroot juice in the beard. Bring barrels!"},
     {"CHIEF BLAZE", "Some like it hot. I like it on fire! Bring your fiercest little red pods."},
     {"DETECTIVE SPROUT", "Elementary! Every clue points to cabbage. Layers and layers of cabbage."},
     {"COUNT VLADIMIR", "Garlic? For me? Ha! No. It is for... a friend. Bring lots. Hurry!"},
-    {"DR. BOFFINGTON", "Eureka! My sums say one more delivery will change science forever. Probably."},
+    {"DR. BOFFINGTON",
+     "Eureka! My sums say one more delivery will change science forever. Probably."},
     {"MONSIEUR DAUB", "I paint only in capsicum: red and yellow and green. Fill my whole palette!"},
-    {"DAME PEMBERTON", "I crossed seven seas to find the furry brown kiwi. It turned out to be a fruit!"},
-    {"CAPTAIN GALE", "Scurvy on my ship? Not on my watch! Fill the hold with lemons and hoist sail!"},
+    {"DAME PEMBERTON",
+     "I crossed seven seas to find the furry brown kiwi. It turned out to be a fruit!"},
+    {"CAPTAIN GALE",
+     "Scurvy on my ship? Not on my watch! Fill the hold with lemons and hoist sail!"},
     {"MASTER KENJI", "One stroke of my blade splits a green giant with a ruby heart. Bring many!"},
-    {"ROBIN TRUESHOT", "I shoot an apple off a head at fifty paces. I miss a lot. Bring more apples!"},
+    {"ROBIN TRUESHOT",
+     "I shoot an apple off a head at fifty paces. I miss a lot. Bring more apples!"},
     {"COMMANDER NOVA", "Ground control to farmer: the space station is out of snacks!"},
-    {"EMPEROR AUGUSTUS", "Peel me a grape! No - peel me seven hundred grapes. An emperor has needs."},
+    {"EMPEROR AUGUSTUS",
+     "Peel me a grape! No - peel me seven hundred grapes. An emperor has needs."},
     {"JESTER JINGLES", "Why did the cherries blush? They saw me dance! Ha! Bring me cherries!"},
-    {"PHARAOH RAMESES", "Build me a pyramid of bananas so tall that the Sphinx turns green with envy!"},
-    {"PRINCESS ROSALIND", "A royal garden party needs strawberries and cream. I shall bring the cream!"},
+    {"PHARAOH RAMESES",
+     "Build me a pyramid of bananas so tall that the Sphinx turns green with envy!"},
+    {"PRINCESS ROSALIND",
+     "A royal garden party needs strawberries and cream. I shall bring the cream!"},
     {"ROBO-FARMER 3000", "BEEP BOOP. Farm rated 100 percent. Please accept this hug.exe"},
     {"QUEEN BEATRICE", "Do not mention my gown. Yes it is shaped like a pear. Now bring me pears!"},
 }};
 
 }  // namespace
 
-const std::array<BossLine, kSceneBosses>& boss_lines() { return kLines; }
+const std::array<BossLine, kSceneBosses>& boss_lines() {
+  return kLines;
+}
 
 const BossLine* boss_line(double foodunlocked) {
   const int k = int(foodunlocked);
@@ -159,7 +174,8 @@ void oCutscene::on_draw() {
 
   const oBlackPixel* overlay = w.first<oBlackPixel>();
   const double dim = overlay ? overlay->image_alpha : 0;
-  if (dim - 0.6 > 0) c.sprite_ext(spr(w, "sRadialSpin"), 0, char_x, py, 1.5, 1.5, rot, eng::kWhite, dim - 0.6);
+  if (dim - 0.6 > 0)
+    c.sprite_ext(spr(w, "sRadialSpin"), 0, char_x, py, 1.5, 1.5, rot, eng::kWhite, dim - 0.6);
 
   c.rect(0, 0, w.room_width(), top_y - 1, eng::kBlack, 1);
   c.rect(0, bottom_y, w.room_width(), w.room_height(), eng::kBlack, 1);
@@ -182,6 +198,7 @@ void oCutscene::on_draw() {
   st.alpha = 1;
   c.text(gs().fontbig2, text_x, mid - 45, name, st);
 
+  // The line's wrapping width and spacing count the font's own pixels, before its 80 % scale.
   st.xscale = st.yscale = 0.8;
   st.line_sep = 10;
   st.color = eng::kBlack;

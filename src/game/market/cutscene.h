@@ -32,12 +32,12 @@ class oCutscene : public eng::Entity {
   double rot = 0;
   std::string name, message;
   // Which animations have been started: each runs once.
-  double opening = 0;  // 1 once the bars, picture and text were sent in
-  double closing = 0;  // 1 once they were sent out
+  double opening = 0;          // 1 once the bars, picture and text were sent in
+  double closing = 0;          // 1 once they were sent out
   eng::TweenId top_tween = 0;  // the top bar's animation: the scene goes when its closing ends
 
-  static constexpr int kWait = 120;      // frames before a tap may close the scene
-  static constexpr double kBar = 150;    // how far each bar closes in
+  static constexpr int kWait = 120;    // frames before a tap may close the scene
+  static constexpr double kBar = 150;  // how far each bar closes in
   // In front of the dimming overlay and the pop-ups, so the unlock page stays behind it.
   static constexpr double kDepth = -10050;
 

@@ -19,7 +19,9 @@ std::string unlock_page_name(int frame) {
 
 namespace {
 
-double clamp01(double a) { return std::max(0.0, std::min(1.0, a)); }
+double clamp01(double a) {
+  return std::max(0.0, std::min(1.0, a));
+}
 
 // What both pages do as they appear: drop in and fade in, the crop swaying, and the farm put
 // back to plain play underneath.
@@ -127,7 +129,8 @@ void oFoodUnlocked::on_draw() {
   const int frame = int(image_index);
   if (valid_crop(frame + 1)) {
     // The crop stands raised on the card: a shadow, three darkened layers, then the crop.
-    c.sprite_silhouette(sprite, frame, x, y - 12, sx + 0.15, sy + 0.15, ang, eng::kBlack, clamp01(a - 0.8));
+    c.sprite_silhouette(sprite, frame, x, y - 12, sx + 0.15, sy + 0.15, ang, eng::kBlack,
+                        clamp01(a - 0.8));
     const eng::SpriteId extra = spr(w, "sUnlockextra");
     const double layer_dy[3] = {19, 21, 23};
     const double layer_dark[3] = {0.5, 0.7, 0.9};
@@ -199,12 +202,16 @@ void oFinishedGame::on_draw() {
   st.halign = eng::HAlign::Center;
   shadowed(c, gs().fontbig, x, y - 20, "CONGRATS!", st, 5, a - 0.8, a, "CONGRATS!");
   st.xscale = st.yscale = 0.7;
+  // The wrapping width and the line spacing are room units; the text call takes them in the
+  // font's own pixels, before its 70 % scale.
   st.wrap_width = int(175 / 0.7);
   st.line_sep = int(18 / 0.7);
   const std::string msg = "You have Finished the game!";
   shadowed(c, gs().fontbig2, x, y + 15, msg, st, 5, a - 0.8, a, msg);
 }
 
-void oFinishedGame::on_destroy() { replace_customers(world()); }
+void oFinishedGame::on_destroy() {
+  replace_customers(world());
+}
 
 }  // namespace game

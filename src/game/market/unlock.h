@@ -20,8 +20,8 @@ class oFoodUnlocked : public eng::Entity {
   double rot = 0;   // angle of the radial backdrop, degrees
   std::string name;
 
-  static constexpr int kHold = 100;   // frames before it starts closing
-  static constexpr int kClose = 30;   // frames from then to its removal
+  static constexpr int kHold = 100;  // frames before it starts closing
+  static constexpr int kClose = 30;  // frames from then to its removal
   // In front of the dimming overlay and the pop-ups; the dialogue scene stays in front of it.
   static constexpr double kDepth = -10040;
 

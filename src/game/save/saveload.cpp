@@ -57,8 +57,12 @@ double* settings_field(const std::string& key) {
 }
 
 // The value a key takes when the file or the key is missing (or its value is no number).
+bool slot_key(const std::string& key) {
+  return key.size() == 5 && key.compare(0, 4, "cust") == 0 && key[4] >= '1' && key[4] <= '5';
+}
+
 double load_default(const std::string& key, double now) {
-  if (key.rfind("cust", 0) == 0) return 1;
+  if (slot_key(key)) return 1;
   if (key == "timesaved" || key == "lastchest") return now;
   if (key == "lastspin") return eng::day_of_year(now) - 1;
   if (key == "sound" || key == "music") return 1;
@@ -288,7 +292,7 @@ void oSaveLoad::load() {
   // 6. Everything else.
   for (const char* key : settings_keys()) {
     const std::string k = key;
-    if (k.rfind("cust", 0) == 0 || k == "timesaved") continue;
+    if (slot_key(k) || k == "timesaved") continue;
     if (double* f = settings_field(k)) *f = read(k);
   }
   // Crops are unlocked 1 to 26, and 27 after the last boss; anything else would send every
