@@ -254,6 +254,18 @@ Cells magnify2(const Cells& in) {
   return out;
 }
 
+// Doubles a glyph square by square, keeping its pixel steps: a small face made big enough that
+// drawing it at 75 % still gives every stroke at least one pixel.
+Cells double2(const Cells& in) {
+  Cells out;
+  out.w = in.w * 2;
+  out.h = in.h * 2;
+  out.c.assign(size_t(out.w * out.h), '.');
+  for (int y = 0; y < out.h; ++y)
+    for (int x = 0; x < out.w; ++x) out.at(x, y) = in.get(x / 2, y / 2);
+  return out;
+}
+
 constexpr Rgba kInk = rgb(0x26182b);      // outlines: a warm near-black
 constexpr Rgba kInkSoft = rgb(0x3d2a3f);  // drop shadows
 // Fixed colours of the currency marks.
@@ -276,6 +288,7 @@ struct Style {
   bool shadow = false;     // extra dark column on the right and row at the bottom
   Rgba fill_top{}, fill_bottom{};  // the fill's colour from the face's top row to its baseline
   int split = 0;           // rows (of the painted glyph) before the fill turns to fill_bottom
+  bool twice = false;      // every square doubled, no rounding (see double2)
 };
 
 Image paint_glyph(const Cells& cells, const Style& st, int fw, int fh) {
@@ -319,7 +332,8 @@ void build_strip(eng::Assets& a, const char* name, std::string_view glyphs, cons
     Cells c = g ? cells_of(*g, rows) : Cells{};
     if (st.bold && c.w > 0) c = embolden(c);
     if (st.magnify) c = magnify2(c);
-    if (c.h == 0) c.h = st.magnify ? rows * 2 : rows;
+    if (st.twice) c = double2(c);
+    if (c.h == 0) c.h = st.magnify || st.twice ? rows * 2 : rows;
     maxw = std::max(maxw, c.w);
     maxh = std::max(maxh, c.h);
     cells.push_back(std::move(c));
@@ -376,8 +390,10 @@ void build_fonts(eng::Assets& a) {
   build_strip(a, "sFontMoney", k1, small_face(), kSmallRows, sm);
   Style s2{true, false, false, white, mist, 5};
   build_strip(a, "sFont2", k2, medium_face(), kMediumRows, s2);
-  Style sg{false, false, true, gold_top, gold_bottom, 4};
-  build_strip(a, "sFontGold", kGold, medium_face(), kMediumRows, sg);
+  // The tray draws its prices at 75 %: a 1-pixel face loses every fourth row and column at that
+  // size, so the gold font is the small face doubled, which keeps each stroke whole.
+  Style sg{false, false, true, gold_top, gold_bottom, 6, true};
+  build_strip(a, "sFontGold", kGold, small_face(), kSmallRows, sg);
   Style sb{false, true, true, white, mist, 8};
   build_strip(a, "sFontBig", kBig, medium_face(), kMediumCapRows, sb);  // capitals only: no descenders
   Style sb2{false, false, true, white, mist, 4};

@@ -415,6 +415,22 @@ TEST(SaveTimers, ThePlantsWaitForAPlantSlidingHome) {
   }
 }
 
+TEST(SaveTimers, APlantInTheFingerIsSavedWhereItWasPickedUp) {
+  Farm f;
+  f.plant(1, 640, 192, 1, 0);
+  f.press(640 + 16, 192 + 16);
+  f.frames(1);
+  f.move(760, 300);
+  f.frames(3);
+  ASSERT_EQ(f.w().first<game::oFood>()->drag, 1);
+  f.run("suspend");
+  f.frames(1);
+  const auto recs = nlohmann::json::parse(memory(f.g).files().at(game::kPlantsFile).c_str())["ROOT"];
+  ASSERT_EQ(recs.size(), 1u);
+  EXPECT_EQ(recs[0]["x"], 640);
+  EXPECT_EQ(recs[0]["y"], 192);
+}
+
 // A save folder that cannot be created: its parent is a regular file (true for root as well).
 TEST(SaveFailure, AnUnwritableFolderIsReportedOnceAndRetried) {
   const fs::path base = fs::path(::testing::TempDir()) / ("save_unwritable_" + std::to_string(getpid()));

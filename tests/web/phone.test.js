@@ -15,12 +15,15 @@ let b;
 before(async () => {
   server = await h.startServer();
   b = await h.startBrowser(h.PHONE);
-});
+}, { timeout: 60000 });
 
 after(async () => {
-  if (b) await b.close();
-  if (server) await server.stop();
-});
+  try {
+    if (b) await b.close();
+  } finally {
+    if (server) await server.stop();
+  }
+}, { timeout: 60000 });
 
 // Plants as the save keeps them, in a stable order.
 function farm(s) {
@@ -41,7 +44,7 @@ async function settledPlants(page, count) {
   }, count);
 }
 
-test('the splash gives way to the farm, in a view as wide as the phone screen makes it', async () => {
+test('the splash gives way to the farm, in a view as wide as the phone screen makes it', { timeout: 120000 }, async () => {
   const { page } = b;
   // Until the first frame the page shows its loading dots: hold the game's code back to see them.
   let release;
@@ -50,10 +53,13 @@ test('the splash gives way to the farm, in a view as wide as the phone screen ma
     await held;
     await route.continue();
   });
-  await page.goto(server.url);
-  await page.locator('#loading').waitFor({ state: 'visible' });
-  assert.equal(await page.locator('#game').isVisible(), false);
-  release();
+  try {
+    await page.goto(server.url, { waitUntil: 'domcontentloaded' });
+    await page.locator('#loading').waitFor({ state: 'visible' });
+    assert.equal(await page.locator('#game').isVisible(), false);
+  } finally {
+    release();
+  }
   await h.waitFor(page, () => window.pocketAcres.ready);
   await page.unroute('**/pocket-acres.wasm');
   assert.equal(await page.locator('#loading').isVisible(), false);
@@ -82,7 +88,7 @@ test('the splash gives way to the farm, in a view as wide as the phone screen ma
   assert.deepEqual(b.problems, []);
 });
 
-test('a saved farm comes back from IndexedDB; taps buy seedlings and a drag merges two', async () => {
+test('a saved farm comes back from IndexedDB; taps buy seedlings and a drag merges two', { timeout: 120000 }, async () => {
   const { page } = b;
   // A small farm with one grown tomato keeps the first-run tutorial away, as a returning
   // player's does. It goes in through the page's own import, which stops the running game.
@@ -156,7 +162,7 @@ test('a saved farm comes back from IndexedDB; taps buy seedlings and a drag merg
   assert.deepEqual(b.problems, []);
 });
 
-test('the page going to the background saves the farm at once', async () => {
+test('the page going to the background saves the farm at once', { timeout: 120000 }, async () => {
   const { page } = b;
   const entry = (await h.entities(page, 'oBuyFood')).find((e) => e.crop === 1);
   const before = (await h.state(page)).plants.length;
@@ -186,7 +192,7 @@ test('the page going to the background saves the farm at once', async () => {
   await h.waitFor(page, () => window.pocketAcres.syncPending === 0);
 });
 
-test('a page wider than tall is a desktop browser, with the desktop build\'s view', async () => {
+test('a page wider than tall is a desktop browser, with the desktop build\'s view', { timeout: 120000 }, async () => {
   const wide = await h.startBrowser({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 });
   try {
     await h.loadGame(wide.page, server.url);

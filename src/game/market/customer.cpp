@@ -72,8 +72,12 @@ void oCustomer::describe(eng::FieldVisitor& v) {
   v("fade", fade);
 }
 
+CropId oCustomer::wanted() const {
+  return want >= 1 && want <= kCrops && want == std::floor(want) ? CropId(want) : 0;
+}
+
 bool oCustomer::payable() const {
-  const double* s = gs().stock(CropId(want));
+  const double* s = gs().stock(wanted());
   return s && *s >= wantnumber;
 }
 
@@ -128,9 +132,7 @@ void oCustomer::send_coins() {
 void oCustomer::begin_leaving() {
   eng::World& w = world();
   leaving = 1;
-  // Timer 4 is armed from the per-frame rules of this same frame: armed from this timer's own
-  // rule, the timer pass would count it down once already and it would come a frame early.
-  arm_level_ = true;
+  set_timer(4, 7);
   w.tweens().cancel_field(&y);
   w.tweens().cancel_field(&image_alpha);
   tween(y, y, y - 30, 40, eng::Ease::OutExpo);
@@ -163,7 +165,7 @@ void oCustomer::on_step() {
   x = v.x + v.w / 2 - 96.5 + 32 * number;
 
   // Payable test; an order for no crop sends the customer away (its replacement comes at once).
-  if (!valid_crop(CropId(want)) || want != std::floor(want)) {
+  if (!valid_crop(wanted())) {
     destroy();
     return;
   }
@@ -194,11 +196,6 @@ void oCustomer::on_step() {
     }
   }
 
-  if (arm_level_) {
-    arm_level_ = false;
-    set_timer(4, 7);
-  }
-
   // Gone once the departure fade has ended.
   if (leaving == 1 && !w.tweens().running(fade)) destroy();
 }
@@ -208,7 +205,7 @@ void oCustomer::on_press() {
   GameState& g = gs();
   if (gate_unlock_page(w) || gate_overlay(w) || gate_pointer_on_hud(w) || gate_menu_open(w)) return;
   if (collected != 0 || g.landbuying != kModeNormal) return;
-  double* s = g.stock(CropId(want));
+  double* s = g.stock(wanted());
   if (!s || *s < wantnumber) return;
 
   *s -= wantnumber;
@@ -265,8 +262,8 @@ void oCustomer::on_draw() {
   }
 
   // The order above the head: the crop's icon and the amount beside it.
-  if (valid_crop(CropId(want))) {
-    const int frame = crop_frame(CropId(want));
+  if (valid_crop(wanted())) {
+    const int frame = crop_frame(wanted());
     const double ox = x - 6, oy = y - 31;
     c.sprite_ext(spr(w, "sUnlockextra"), frame, ox, oy + 1, 1, 1, 0, eng::kWhite, a);
     c.sprite_ext(spr(w, "sBuyIcons"), frame, ox, oy, 1, 1, 0, eng::kWhite, a);

@@ -46,6 +46,8 @@ class oCustomer : public eng::Entity {
   void on_draw() override;
   void describe(eng::FieldVisitor& v) override;
 
+  // The crop asked for; 0 when `want` names none.
+  CropId wanted() const;
   // Whether the stock covers the order.
   bool payable() const;
 
@@ -53,7 +55,6 @@ class oCustomer : public eng::Entity {
   void take_order();
   void send_coins();
   void begin_leaving();
-  bool arm_level_ = false;
 };
 
 }  // namespace game

@@ -1,0 +1,79 @@
+// Save files under failure, through farmsim: a crash in the middle of a save, a save folder that
+// cannot be written, and damaged files at the next start.
+#include "market_session.h"
+
+namespace {
+
+using market_scenario::Session;
+namespace fs = std::filesystem;
+
+constexpr const char* kNow = "46188.4";
+
+TEST(SaveFailure, ACrashInTheMiddleOfASaveLeavesALoadableFarm) {
+  const fs::path dir = market_scenario::temp_folder("save_crash");
+  market_scenario::write_farm(dir, market_scenario::tomato_plant(2, 3));
+  const std::string base = std::string("--now ") + kNow + " --save-dir " + dir.string();
+  {
+    Session s(base);
+    s.frames(250);
+    s.send("set gold 50");
+    EXPECT_EQ(s.quit(), 0);
+  }
+  const std::string plants = market_scenario::read_file(dir / "objects.sav");
+  const std::string settings = market_scenario::read_file(dir / "variables.ini");
+
+  {
+    // The process dies after writing a temporary file, before it replaces the old one.
+    Session s(base + " --storage-fault after-write");
+    s.frames(250);
+    s.send("set gold 999");
+    s.send("key ESCAPE");
+    s.frames(1);
+    EXPECT_EQ(s.finish(), 3);
+  }
+  EXPECT_EQ(market_scenario::read_file(dir / "objects.sav"), plants);
+  EXPECT_EQ(market_scenario::read_file(dir / "variables.ini"), settings);
+
+  Session s(base);
+  s.frames(250);
+  EXPECT_EQ(s.state()["gold"], 50);
+  const auto food = s.entities("oFood");
+  ASSERT_EQ(food.size(), 1u);
+  EXPECT_EQ(food[0]["kind"], "oTomato");
+  EXPECT_EQ(food[0]["level"], 2);
+  EXPECT_EQ(s.quit(), 0);
+}
+
+TEST(SaveFailure, AnUnwritableSaveFolderIsReportedOnceAndTheGameGoesOn) {
+  // Below a regular file no folder can be made, whoever runs the test.
+  const fs::path dir = market_scenario::temp_folder("save_unwritable");
+  market_scenario::write_file(dir / "file", "x");
+  Session s(std::string("--now ") + kNow + " --save-dir " + (dir / "file" / "save").string());
+  s.frames(250);
+  for (int i = 0; i < 3; ++i) {
+    s.send("suspend");
+    s.frames(2);
+  }
+  s.send("key ESCAPE");  // writes once more on the way out
+  s.frames(1);
+  EXPECT_EQ(s.finish(), 0);
+  const std::string err = s.errors();
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_NE(err.find("could not be saved"), std::string::npos) << err;
+}
+
+TEST(SaveFailure, ADamagedPlantsFileIsKeptAsideAndTheRestLoads) {
+  const fs::path dir = market_scenario::temp_folder("save_damaged");
+  market_scenario::write_farm(dir, market_scenario::tomato_plant(2, 3));
+  market_scenario::write_file(dir / "objects.sav", "{\"ROOT\":[{\"obj\":\"oTom");
+  market_scenario::write_file(dir / "variables.ini", "[savegame]\ngold=321\n");
+  Session s(std::string("--now ") + kNow + " --save-dir " + dir.string());
+  s.frames(250);
+  EXPECT_EQ(s.state()["gold"], 321);
+  EXPECT_TRUE(s.entities("oFood").empty());
+  EXPECT_EQ(s.entities("oSoil").size(), 2u);  // the plots file loaded
+  EXPECT_EQ(s.quit(), 0);
+  EXPECT_EQ(market_scenario::read_file(dir / "objects.sav.bad-1"), "{\"ROOT\":[{\"obj\":\"oTom");
+}
+
+}  // namespace
