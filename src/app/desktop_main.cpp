@@ -15,7 +15,7 @@ const char* const kUsage =
     "  --save-dir DIR  keep the saved farm in DIR (default: $XDG_DATA_HOME/pocket-acres,\n"
     "                  or ~/.local/share/pocket-acres)\n"
     "  --seed N        seed the game's random source (default: a new seed every run)\n"
-    "  --scale N       render the frame at N times the view size (1 to 8, default 1)\n"
+    "  --scale N       render the frame at N times the view size (1 to 8, default 2)\n"
     "  F11 switches between a window and the full screen.\n";
 
 bool parse_u64(const char* s, uint64_t& out) {

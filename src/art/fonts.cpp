@@ -1,6 +1,6 @@
-// The six bitmap fonts, painted from two pixel-font tables: a small 3x5 face (font1, fontmoney)
-// and a medium 5x7 face (font2 in bold, fontgold, fontbig2, and fontbig doubled with corner
-// smoothing). Each glyph is laid out at the left of its frame; the renderer measures a glyph by
+// The six bitmap fonts, painted from two pixel-font tables: a small 3x5 face (font1, fontmoney,
+// and fontgold doubled square by square) and a medium 5x7 face (font2 in bold, fontbig2, and
+// fontbig doubled with corner smoothing). Each glyph is laid out at the left of its frame; the renderer measures a glyph by
 // its opaque columns, so frames can all share the strip's size.
 //
 // Glyph rows use '#' for the font's fill and letters for fixed colours (the currency marks keep
@@ -313,7 +313,9 @@ Image paint_glyph(const Cells& cells, const Style& st, int fw, int fh) {
           if (body.get(x + dx, y + dy).a) { near = true; break; }
       if (near) im.at(x, y) = kInk;
     }
-  if (st.shadow) {
+  // A doubled face gets a shadow two pixels wide, so that at 75 % two neighbours overlapping by
+  // the separation still keep a dark column between their fills.
+  for (int pass = 0; st.shadow && pass < (st.twice ? 2 : 1); ++pass) {
     Image lined = im;
     for (int y = 0; y < fh; ++y)
       for (int x = 0; x < fw; ++x)
@@ -338,7 +340,7 @@ void build_strip(eng::Assets& a, const char* name, std::string_view glyphs, cons
     maxh = std::max(maxh, c.h);
     cells.push_back(std::move(c));
   }
-  int extra = st.shadow ? 3 : 2;
+  int extra = (st.shadow ? 3 : 2) + (st.shadow && st.twice ? 1 : 0);
   int fw = maxw + extra, fh = maxh + extra;
   eng::Picture p;
   p.name = name;
@@ -392,7 +394,7 @@ void build_fonts(eng::Assets& a) {
   build_strip(a, "sFont2", k2, medium_face(), kMediumRows, s2);
   // The tray draws its prices at 75 %: a 1-pixel face loses every fourth row and column at that
   // size, so the gold font is the small face doubled, which keeps each stroke whole.
-  Style sg{false, false, true, gold_top, gold_bottom, 6, true};
+  Style sg{false, false, true, gold_top, gold_bottom, 5, true};
   build_strip(a, "sFontGold", kGold, small_face(), kSmallRows, sg);
   Style sb{false, true, true, white, mist, 8};
   build_strip(a, "sFontBig", kBig, medium_face(), kMediumCapRows, sb);  // capitals only: no descenders

@@ -10,6 +10,7 @@
 
 #include "art/art.h"
 #include "engine/assets.h"
+#include "engine/render/canvas.h"
 #include "engine/render/font.h"
 
 namespace {
@@ -141,7 +142,7 @@ const FontCase kFonts[] = {
     {"sFont1", " :.-,+/$!?0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", -1, 7, 10, true},
     {"sFontMoney", " :.-,+/$!?0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", -1, 7, 10, false},
     {"sFont2", " :.-,+/$!0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", -1, 9, 13, true},
-    {"sFontGold", ":.-,+$!0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", -2, 9, 13, false},
+    {"sFontGold", ":.-,+$!0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", -2, 16, 19, false},
     {"sFontBig", "ABCDEFGHIJKLMNOPQRSTUVWXYZ!?", -2, 14, 18, true},
     {"sFontBig2", ":.-,+/$!?0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", -2, 10, 13, true},
 };
@@ -212,6 +213,60 @@ TEST(Fonts, TintedFontsAreWhiteAndTheCurrencyMarksAreColoured) {
       } else if (fc.tinted && std::isalnum(static_cast<unsigned char>(g[i]))) {
         EXPECT_EQ(lightest, 3 * 255) << "glyph '" << g[i] << "' should be white where the game tints it";
       }
+    }
+  }
+}
+
+// The tray draws its prices in the gold font at 75 %. At one pixel per unit every digit must
+// still read there, wherever the text lands between pixels: no two digits may come out alike,
+// and the digits with a hole keep it.
+TEST(Fonts, GoldDigitsStayDistinctAtTheTraysScale) {
+  const eng::Font f = eng::make_font(built(), built().sprite("sFontGold"),
+                                     ":.-,+$!0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", -2);
+  ASSERT_TRUE(f.valid());
+  eng::Canvas c(built());
+  auto fill_of = [&](char d, double phase) {
+    c.begin_frame({0, 0, 16, 16}, 1);
+    eng::TextStyle st;
+    st.xscale = st.yscale = 0.75;
+    c.text(f, 2 + phase, 2 + phase, std::string(1, d), st);
+    std::vector<std::string> rows;
+    const eng::Image& fb = c.framebuffer();
+    for (int y = 0; y < fb.h; ++y) {
+      std::string r;
+      for (int x = 0; x < fb.w; ++x) {
+        const eng::Rgba p = fb.at(x, y);
+        r += p.a && p.r > 200 && p.g > 120 ? '#' : '.';  // the gold fill, not its dark rim
+      }
+      rows.push_back(r);
+    }
+    return rows;
+  };
+  // A dark pixel with fill to its left, right, above and below.
+  auto has_hole = [](const std::vector<std::string>& g) {
+    auto fill_in_column = [&g](size_t x, size_t from, size_t to) {
+      for (size_t y = from; y < to; ++y)
+        if (g[y][x] == '#') return true;
+      return false;
+    };
+    for (size_t y = 1; y + 1 < g.size(); ++y)
+      for (size_t x = 1; x + 1 < g[y].size(); ++x)
+        if (g[y][x] == '.' && g[y].find('#') < x && g[y].rfind('#') > x && fill_in_column(x, 0, y) &&
+            fill_in_column(x, y + 1, g.size()))
+          return true;
+    return false;
+  };
+  for (double phase : {0.0, 0.25, 0.5, 0.75}) {
+    SCOPED_TRACE(phase);
+    std::vector<std::vector<std::string>> seen;
+    for (char d = '0'; d <= '9'; ++d) {
+      const auto g = fill_of(d, phase);
+      for (size_t k = 0; k < seen.size(); ++k)
+        EXPECT_NE(g, seen[k]) << "'" << d << "' looks like '" << char('0' + k) << "'";
+      if (d == '0' || d == '6' || d == '8' || d == '9') {
+        EXPECT_TRUE(has_hole(g)) << "'" << d << "' lost its hole";
+      }
+      seen.push_back(g);
     }
   }
 }

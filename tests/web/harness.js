@@ -10,7 +10,8 @@ const path = require('node:path');
 const { chromium } = require('playwright-core');
 
 const ROOT = path.resolve(__dirname, '..', '..');
-const BUILD = process.env.PA_WEB_BUILD || path.join(ROOT, 'build-web');
+// The folder the web game was built into (scripts/web uses build-web/).
+const BUILD = path.resolve(ROOT, process.env.PA_WEB_BUILD || 'build-web');
 const RESULTS = path.join(ROOT, 'test-results');
 
 function findChromium() {
@@ -113,9 +114,10 @@ async function startBrowser(contextOptions = PHONE) {
       args: [
         '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
         '--disable-background-networking', '--disable-component-update', '--disable-sync',
-        // No crash reporter: it would outlive the browser and write outside the profile.
-        '--disable-breakpad', '--disable-crashpad-for-testing',
       ],
+      // Everything the browser keeps goes into the throwaway folder, its crash reporter's
+      // database too, so every process it starts names that folder.
+      env: { ...process.env, XDG_CONFIG_HOME: path.join(profile, 'config'), XDG_CACHE_HOME: path.join(profile, 'cache') },
       ...contextOptions,
     });
   } catch (e) {

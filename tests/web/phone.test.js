@@ -202,6 +202,18 @@ test('a page wider than tall is a desktop browser, with the desktop build\'s vie
     // Whole device pixels per frame pixel on an ordinary screen: 720 / 406 gives 1.
     const c = await wide.page.evaluate(() => window.pocketAcres.canvas());
     assert.equal(c.height, 406);
+
+    // Turned upright, the page letterboxes the same view; the display set-up reads the new
+    // shape at the next start only, here the developer key R: 406 x 400 / 800 = 203, made even.
+    await wide.page.setViewportSize({ width: 400, height: 800 });
+    await h.waitFor(wide.page, () => window.pocketAcres.canvas().width === 304);
+    assert.equal((await h.state(wide.page)).view.w, 304);
+    await h.toFarm(wide.page); // the farm controller hears the developer keys
+    await wide.page.keyboard.press('r');
+    await h.waitFor(wide.page, () => window.pocketAcres.state().view.w === 204);
+    const upright = await wide.page.evaluate(() => window.pocketAcres.canvas());
+    assert.equal(upright.pixelsWide, 204);
+    assert.ok(upright.width <= 400 && upright.height <= 800);
     assert.deepEqual(wide.problems, []);
   } finally {
     await wide.close();

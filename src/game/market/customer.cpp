@@ -254,11 +254,11 @@ void oCustomer::on_draw() {
   price.xscale = price.yscale = 0.7;
   price.alpha = a;
   const std::string p = "$" + counter_text(payment);
-  c.text(g.font2, x, y + 20, p, price);
+  c.text(g.font2, x, y + 23, p, price);
   if (unpayable == 1) {
     price.color = eng::kBlack;
     price.alpha = a / 2;
-    c.text(g.font2, x, y + 20, p, price);
+    c.text(g.font2, x, y + 23, p, price);
   }
 
   // The order above the head: the crop's icon and the amount beside it.

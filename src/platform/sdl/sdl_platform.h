@@ -10,7 +10,9 @@ namespace desktop {
 struct Options {
   std::string save_dir;          // empty: the usual per-user folder
   std::optional<uint64_t> seed;  // none: a fresh seed for every run
-  int scale = 1;                 // the frame is rendered at scale x the view size
+  // The frame is rendered at scale x the view size: 2 by default, so text drawn below its full
+  // size (prices, a customer's order) keeps its strokes on screen.
+  int scale = 2;
   // Test aid: once this many frames have run, write the window's contents as shown (letterbox
   // included) to `screenshot_file` as PNG, then close as the player would.
   int64_t screenshot_after = -1;
