@@ -176,11 +176,18 @@ std::string Ini::format_real(double value) {
   if (!std::isfinite(value) || value == 0) return "0";
   if (value == std::floor(value) && std::fabs(value) < 9223372036854775808.0)
     return std::to_string(int64_t(value));
-  std::ostringstream os;
-  os.imbue(std::locale::classic());
-  os.precision(15);
-  os << value;
-  return os.str();
+  // The fewest digits (15 to 17) that read back as exactly the same number, so a save and a
+  // load change nothing, date-times included.
+  std::string text;
+  for (int digits = 15; digits <= 17; ++digits) {
+    std::ostringstream os;
+    os.imbue(std::locale::classic());
+    os.precision(digits);
+    os << value;
+    text = os.str();
+    if (parse_real(text) == value) break;
+  }
+  return text;
 }
 
 std::optional<double> Ini::parse_real(const std::string& text) {

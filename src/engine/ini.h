@@ -49,9 +49,9 @@ class Ini {
   bool empty() const { return sections_.empty(); }
 
   // The text written for a real, the same in every locale: a whole number (below 2^63 in size)
-  // as an integer ("150", "-3"), anything else with up to 15 significant digits ("45123.5",
-  // "0.1", "1e-07", "1.5e+20"); -0 as "0", and NaN or infinity as "0" since nothing could read
-  // them back. 15 digits keep a date-time to well under a millisecond.
+  // as an integer ("150", "-3"), anything else with the fewest significant digits (15 to 17)
+  // that read back as exactly the same number ("45123.5", "0.1", "1e-07", "1.5e+20"); -0 as
+  // "0", and NaN or infinity as "0" since nothing could read them back.
   static std::string format_real(double value);
   // Parses a decimal number as `get_real` does.
   static std::optional<double> parse_real(const std::string& text);

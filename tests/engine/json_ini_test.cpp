@@ -228,7 +228,7 @@ TEST(Ini, RealFormat) {
       {-0.0, "0"},
       {0.1, "0.1"},
       {45123.5, "45123.5"},
-      {1.0 / 3, "0.333333333333333"},
+      {1.0 / 3, "0.3333333333333333"},
       {1e-7, "1e-07"},
       {1e18, "1000000000000000000"},
       {1.5e20, "1.5e+20"},
@@ -237,9 +237,9 @@ TEST(Ini, RealFormat) {
   };
   for (const Case& c : cases) EXPECT_EQ(Ini::format_real(c.value), c.text) << c.text;
 
-  // A date-time comes back within a millisecond.
-  const double dt = 45123.123456789012;
-  EXPECT_NEAR(*Ini::parse_real(Ini::format_real(dt)), dt, 0.001 / 86400);
+  // Every real comes back exactly, date-times included.
+  for (double v : {45123.123456789012, 46000.000011574074, 0.1 + 0.2, 1.0 / 7})
+    EXPECT_EQ(*Ini::parse_real(Ini::format_real(v)), v) << Ini::format_real(v);
 }
 
 // A locale that writes decimal commas and groups thousands must not reach the files.

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <locale>
-#include <sstream>
 #include <iostream>
 
 #include "engine/datetime.h"
@@ -26,21 +24,6 @@ bool usable(std::optional<double> v) { return v && std::isfinite(*v) && std::fab
 eng::Json number(double v) {
   if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 9e15) return eng::Json(int64_t(v));
   return eng::Json(v);
-}
-
-// The text of a settings value that reads back as exactly the same number, so a save and a load
-// change nothing (date-times keep every digit of their time of day).
-std::string exact_text(double v) {
-  const std::string plain = eng::Ini::format_real(v);
-  if (!std::isfinite(v) || eng::Ini::parse_real(plain) == v) return plain;
-  for (int digits = 16; digits <= 17; ++digits) {
-    std::ostringstream os;
-    os.imbue(std::locale::classic());
-    os.precision(digits);
-    os << v;
-    if (eng::Ini::parse_real(os.str()) == v) return os.str();
-  }
-  return plain;
 }
 
 double* settings_field(const std::string& key) {
@@ -200,11 +183,11 @@ eng::Ini settings_document(double now) {
   eng::Ini ini;
   for (const char* key : settings_keys()) {
     if (std::strcmp(key, "timesaved") == 0) {
-      ini.set(kSettingsSection, key, exact_text(now));  // the moment of writing, not the field
+      ini.set_real(kSettingsSection, key, now);  // the moment of writing, not the field
       continue;
     }
     const double* f = settings_field(key);
-    ini.set(kSettingsSection, key, exact_text(f ? *f : 0));
+    ini.set_real(kSettingsSection, key, f ? *f : 0);
   }
   return ini;
 }
