@@ -29,7 +29,7 @@ EM_JS(double, pa_page_value, (const char* name), { return paPage.startValue(UTF8
 EM_BOOL on_animation_frame(double time_ms, void*) {
   if (!g_game) return EM_FALSE;
   g_game->animation_frame(time_ms);
-  return g_game->world().ended() ? EM_FALSE : EM_TRUE;
+  return g_game->stopped() ? EM_FALSE : EM_TRUE;
 }
 
 using Json = nlohmann::ordered_json;
@@ -37,7 +37,9 @@ using Json = nlohmann::ordered_json;
 // The names of an entity's real fields, so its running animations can be named.
 class FieldNames : public eng::FieldVisitor {
  public:
-  void operator()(std::string_view n, double& v) override { names.emplace_back(&v, std::string(n)); }
+  void operator()(std::string_view n, double& v) override {
+    names.emplace_back(&v, std::string(n));
+  }
   void operator()(std::string_view, int&) override {}
   void operator()(std::string_view, bool&) override {}
   void operator()(std::string_view, std::string&) override {}
@@ -112,6 +114,7 @@ EMSCRIPTEN_KEEPALIVE const char* pa_state_json() {
   j["display"] = {{"width", d.width},
                   {"height", d.height},
                   {"type", d.type == eng::PlatformType::Phone ? "phone" : "desktop"}};
+  j["render_scale"] = w.render_scale();
   j["audio_render"] = w.audio_render;
   j["plants"] = entities_json("oFood");
   return answer(j);
@@ -173,7 +176,7 @@ int main() {
   o.dpr = pa_page_value("dpr");
   o.seed = uint64_t(pa_page_value("seed"));
   double scale = pa_page_value("scale");
-  o.scale = scale >= 1 && scale <= 4 ? int(scale) : 1;
+  if (scale >= 1 && scale <= 4) o.scale = int(scale);
   // Owned by the page for as long as it is open; a page is never torn down from inside.
   g_game = new web::WebGame(o);
   emscripten_request_animation_frame_loop(&on_animation_frame, nullptr);

@@ -80,8 +80,8 @@ test('the splash gives way to the farm, in a view as wide as the phone screen ma
   assert.equal(s.view.w, 188);
   assert.equal(s.view.h, 406);
   const c = await page.evaluate(() => window.pocketAcres.canvas());
-  assert.equal(c.pixelsWide, 188);
-  assert.equal(c.pixelsHigh, 406);
+  assert.equal(c.pixelsWide, 188 * s.render_scale);
+  assert.equal(c.pixelsHigh, 406 * s.render_scale);
   // The frame fills the screen: as wide as the page or as tall, whichever bites first.
   assert.ok(Math.abs(c.width - 390) < 1 || Math.abs(c.height - 844) < 1, JSON.stringify(c));
   assert.ok(c.left >= -0.5 && c.top >= -0.5 && c.left + c.width <= 390.5 && c.top + c.height <= 844.5);
@@ -157,6 +157,7 @@ test('a saved farm comes back from IndexedDB; taps buy seedlings and a drag merg
   await h.frames(page, 2);
   assert.deepEqual(farm(await h.state(page)), saved);
 
+  await h.frames(page, 90); // past the fade-in, customers arriving
   fs.mkdirSync(h.RESULTS, { recursive: true });
   await page.screenshot({ path: path.join(h.RESULTS, 'web-phone-farm.png') });
   assert.deepEqual(b.problems, []);
@@ -199,7 +200,7 @@ test('a page wider than tall is a desktop browser, with the desktop build\'s vie
     const s = await h.state(wide.page);
     assert.deepEqual(s.display, { width: 2048, height: 2732, type: 'desktop' });
     assert.equal(s.view.w, 304);
-    // Whole device pixels per frame pixel on an ordinary screen: 720 / 406 gives 1.
+    // Whole device pixels per room unit on an ordinary screen: 720 / 406 gives 1.
     const c = await wide.page.evaluate(() => window.pocketAcres.canvas());
     assert.equal(c.height, 406);
 
@@ -212,7 +213,7 @@ test('a page wider than tall is a desktop browser, with the desktop build\'s vie
     await wide.page.keyboard.press('r');
     await h.waitFor(wide.page, () => window.pocketAcres.state().view.w === 204);
     const upright = await wide.page.evaluate(() => window.pocketAcres.canvas());
-    assert.equal(upright.pixelsWide, 204);
+    assert.equal(upright.pixelsWide, 204 * s.render_scale);
     assert.ok(upright.width <= 400 && upright.height <= 800);
     assert.deepEqual(wide.problems, []);
   } finally {

@@ -38,19 +38,20 @@ var paPage = (function () {
         if (params.has('seed') && Number.isFinite(s) && s >= 0) return Math.floor(s);
         return Math.floor(Math.random() * 4294967296);
       }
-      case 'scale': return Number(params.get('scale')) || 1;
+      case 'scale': return Number(params.get('scale')) || 2;
       default: return 0;
     }
   }
 
   // The canvas as large as the page allows, keeping the frame's shape; the bars stay black.
-  // Screens of ordinary density get a whole number of device pixels per frame pixel, so the
+  // Screens of ordinary density get a whole number of device pixels per room unit, so the
   // pixel art stays even; dense (phone) screens take the exact fit, where the uneven rows are
   // too small to see.
+  var frameScale = 1; // frame pixels per room unit
   function fit() {
-    var w = canvas.width, h = canvas.height;
+    var w = canvas.width / frameScale, h = canvas.height / frameScale; // room units
     if (!w || !h) return;
-    var s = Math.min(window.innerWidth / w, window.innerHeight / h);
+    var s = Math.min(window.innerWidth / w, window.innerHeight / h); // CSS pixels per unit
     if (dpr() < 2) {
       var k = Math.floor(s * dpr());
       if (k >= 1) s = k / dpr();
@@ -59,10 +60,11 @@ var paPage = (function () {
     canvas.style.height = (h * s) + 'px';
   }
 
-  function present(px, w, h) {
-    if (canvas.width !== w || canvas.height !== h) {
+  function present(px, w, h, scale) {
+    if (canvas.width !== w || canvas.height !== h || frameScale !== scale) {
       canvas.width = w;
       canvas.height = h;
+      frameScale = scale > 0 ? scale : 1;
       image = null;
       fit();
     }

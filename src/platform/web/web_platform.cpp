@@ -11,7 +11,7 @@
 
 // The page's side (page.js, which comes first in the output) of what the game asks of it.
 // clang-format off
-EM_JS(void, pa_js_present, (const void* px, int w, int h), { paPage.present(px, w, h); });
+EM_JS(void, pa_js_present, (const void* px, int w, int h, int scale), { paPage.present(px, w, h, scale); });
 EM_JS(void, pa_js_sync, (), { paPage.syncOut(); });
 EM_JS(void, pa_js_message, (const char* text), { paPage.message(UTF8ToString(text)); });
 EM_JS(void, pa_js_ask, (int id, const char* text), { paPage.ask(id, UTF8ToString(text)); });
@@ -38,9 +38,13 @@ eng::DisplayInfo display_for(double css_w, double css_h, double dpr) {
   return d;
 }
 
-double SystemClock::now() { return eng::system_now(); }
+double SystemClock::now() {
+  return eng::system_now();
+}
 
-void WebDialogs::message(const std::string& text) { pa_js_message(text.c_str()); }
+void WebDialogs::message(const std::string& text) {
+  pa_js_message(text.c_str());
+}
 
 int WebDialogs::ask(const std::string& text) {
   int id = next_id_++;
@@ -64,7 +68,9 @@ WebGame::WebGame(const StartOptions& o) : storage_(kSaveFolder) {
 
 WebGame::~WebGame() = default;
 
-eng::World& WebGame::world() { return app_->world(); }
+eng::World& WebGame::world() {
+  return app_->world();
+}
 
 void WebGame::frame() {
   eng::World& w = world();
@@ -85,7 +91,7 @@ void WebGame::after_frames() {
 
 void WebGame::present() {
   const eng::Image& fb = world().canvas().framebuffer();
-  if (fb.w > 0 && fb.h > 0) pa_js_present(fb.px.data(), fb.w, fb.h);
+  if (fb.w > 0 && fb.h > 0) pa_js_present(fb.px.data(), fb.w, fb.h, world().render_scale());
 }
 
 void WebGame::animation_frame(double time_ms) {
@@ -157,13 +163,18 @@ void WebGame::suspend() {
   after_frames();
 }
 
-void WebGame::resume() { last_ms_ = -1, acc_ = 0; }
+void WebGame::resume() {
+  last_ms_ = -1;
+  acc_ = 0;
+}
 
 void WebGame::set_screen(double css_w, double css_h, double dpr) {
   platform_.display = display_for(css_w, css_h, dpr);
 }
 
-void WebGame::set_audio_running(bool running) { world().audio_render = running; }
+void WebGame::set_audio_running(bool running) {
+  world().audio_render = running;
+}
 
 void WebGame::answer(int id, bool yes) {
   world().post_async({{"id", std::to_string(id)}, {"status", yes ? "1" : "0"}});

@@ -4,7 +4,9 @@
 // The page's own script (page.js) owns the DOM; this side owns the game and its clock.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/ad_standin.h"
 #include "engine/file_storage.h"
@@ -78,7 +80,9 @@ class WebDialogs : public eng::Dialogs {
 struct StartOptions {
   double css_w = 390, css_h = 844, dpr = 1;
   uint64_t seed = 1;
-  int scale = 1;  // the frame is rendered at scale x the view size
+  // The frame is rendered at scale x the view size: 2 by default, as on the desktop, so text
+  // drawn below its full size keeps its strokes on the screen.
+  int scale = 2;
 };
 
 // Pointer events from the page, in fractions of the shown canvas (0..1 across it).
@@ -113,6 +117,8 @@ class WebGame {
   void answer(int id, bool yes);
   // Stops the game for good, saving nothing more (the save folder is about to be replaced).
   void halt() { ended_ = true; }
+  // The game has ended or was halted: no more frames will run.
+  bool stopped() const { return ended_; }
 
  private:
   void frame();
