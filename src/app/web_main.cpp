@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/inspect.h"
 #include "engine/fields.h"
 #include "engine/world.h"
 #include "game/core/state.h"
@@ -32,63 +33,11 @@ EM_BOOL on_animation_frame(double time_ms, void*) {
   return g_game->stopped() ? EM_FALSE : EM_TRUE;
 }
 
-using Json = nlohmann::ordered_json;
-
-// The names of an entity's real fields, so its running animations can be named.
-class FieldNames : public eng::FieldVisitor {
- public:
-  void operator()(std::string_view n, double& v) override {
-    names.emplace_back(&v, std::string(n));
-  }
-  void operator()(std::string_view, int&) override {}
-  void operator()(std::string_view, bool&) override {}
-  void operator()(std::string_view, std::string&) override {}
-  void operator()(std::string_view, uint32_t&) override {}
-  void operator()(std::string_view, uint64_t&) override {}
-  std::vector<std::pair<const double*, std::string>> names;
-};
-
-Json members(const std::string& fields) {
-  Json j = Json::parse("{" + fields + "}", nullptr, /*allow_exceptions=*/false);
-  return j.is_discarded() ? Json::object() : j;
-}
-
-Json entity_json(eng::Entity& e) {
-  Json j;
-  j["id"] = e.id();
-  j["kind"] = e.kind().name;
-  j["x"] = e.x;
-  j["y"] = e.y;
-  j["depth"] = e.depth;
-  eng::BBox b = e.bbox();
-  j["bbox_left"] = b.left;
-  j["bbox_top"] = b.top;
-  j["bbox_right"] = b.right;
-  j["bbox_bottom"] = b.bottom;
-  j["visible"] = e.visible;
-  const eng::Picture* p = e.picture();
-  j["sprite"] = p ? p->name : "";
-  j["image_index"] = e.image_index;
-  j["image_alpha"] = e.image_alpha;
-  FieldNames names;
-  e.describe(names);
-  Json anim = Json::array();
-  for (const double* f : g_game->world().tweens().fields_of(e.id()))
-    for (auto& [ptr, name] : names.names)
-      if (ptr == f) anim.push_back(name);
-  j["animating"] = anim;
-  const Json own = members(eng::fields_json([&e](eng::FieldVisitor& v) { e.describe(v); }));
-  for (auto& [key, val] : own.items())
-    if (!j.contains(key) && key.rfind("timer", 0) != 0) j[key] = val;
-  return j;
-}
+using app::Json;
 
 Json entities_json(const char* kind) {
-  Json arr = Json::array();
-  const eng::KindInfo* k = eng::find_kind(kind ? kind : "");
-  if (!k || !g_game) return arr;
-  for (eng::Entity& e : g_game->world().all_of(*k)) arr.push_back(entity_json(e));
-  return arr;
+  if (!g_game) return Json::array();
+  return app::entities_json(g_game->world(), kind ? kind : "");
 }
 
 const char* answer(const Json& j) {
@@ -105,11 +54,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* pa_state_json() {
   if (!g_game) return answer(nullptr);
   eng::World& w = g_game->world();
-  Json j = members(eng::fields_json([](eng::FieldVisitor& v) { game::gs().describe(v); }));
-  j["room"] = w.room_name();
-  j["frame"] = w.frame_count();
-  j["view"] = {{"x", w.view().x}, {"y", w.view().y}, {"w", w.view().w}, {"h", w.view().h}};
-  j["ended"] = w.ended();
+  Json j = app::state_json(w);
   const eng::DisplayInfo& d = g_game->start_display();
   j["display"] = {{"width", d.width},
                   {"height", d.height},

@@ -1,5 +1,7 @@
 #include "app/sim/sim.h"
 
+#include "app/inspect.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -45,22 +47,6 @@ bool to_int(const std::string& s, long long& out) {
   return true;
 }
 
-// Collects the names of an entity's real fields, so running animations can be named.
-class FieldNames : public eng::FieldVisitor {
- public:
-  void operator()(std::string_view n, double& v) override { names.emplace_back(&v, std::string(n)); }
-  void operator()(std::string_view, int&) override {}
-  void operator()(std::string_view, bool&) override {}
-  void operator()(std::string_view, std::string&) override {}
-  void operator()(std::string_view, uint32_t&) override {}
-  void operator()(std::string_view, uint64_t&) override {}
-  std::vector<std::pair<const double*, std::string>> names;
-};
-
-nlohmann::ordered_json parse_members(const std::string& members) {
-  return nlohmann::ordered_json::parse("{" + members + "}");
-}
-
 }  // namespace
 
 Simulator::Simulator(const SimOptions& o) {
@@ -80,59 +66,10 @@ void Simulator::frames(int n) {
   }
 }
 
-std::string Simulator::state_json() {
-  eng::World& w = world();
-  nlohmann::ordered_json j = parse_members(
-      eng::fields_json([](eng::FieldVisitor& v) { game::gs().describe(v); }));
-  j["room"] = w.room_name();
-  j["frame"] = w.frame_count();
-  j["view"] = {{"x", w.view().x}, {"y", w.view().y}, {"w", w.view().w}, {"h", w.view().h}};
-  j["ended"] = w.ended();
-  return j.dump();
-}
+std::string Simulator::state_json() { return app::state_json(world()).dump(); }
 
 std::string Simulator::entities_json(const std::string& kind) {
-  eng::World& w = world();
-  const eng::KindInfo* k = eng::find_kind(kind);
-  nlohmann::ordered_json arr = nlohmann::ordered_json::array();
-  if (!k) return arr.dump();
-  for (eng::Entity& e : w.all_of(*k)) {
-    nlohmann::ordered_json j;
-    j["id"] = e.id();
-    j["kind"] = e.kind().name;
-    j["x"] = e.x;
-    j["y"] = e.y;
-    j["depth"] = e.depth;
-    eng::BBox b = e.bbox();
-    j["bbox_left"] = b.left;
-    j["bbox_top"] = b.top;
-    j["bbox_right"] = b.right;
-    j["bbox_bottom"] = b.bottom;
-    j["visible"] = e.visible;
-    const eng::Picture* p = e.picture();
-    j["sprite"] = p ? p->name : "";
-    j["image_index"] = e.image_index;
-    j["image_alpha"] = e.image_alpha;
-    j["image_xscale"] = e.image_xscale;
-    j["image_yscale"] = e.image_yscale;
-    j["image_angle"] = e.image_angle;
-    nlohmann::ordered_json timers = nlohmann::ordered_json::object();
-    for (int i = 0; i < 12; ++i)
-      if (e.timer(i) > 0) timers["timer" + std::to_string(i)] = e.timer(i);
-    j["timers"] = timers;
-    FieldNames names;
-    e.describe(names);
-    nlohmann::ordered_json anim = nlohmann::ordered_json::array();
-    for (const double* f : w.tweens().fields_of(e.id()))
-      for (auto& [ptr, name] : names.names)
-        if (ptr == f) anim.push_back(name);
-    j["animating"] = anim;
-    nlohmann::ordered_json own = parse_members(eng::fields_json([&e](eng::FieldVisitor& v) { e.describe(v); }));
-    for (auto& [key, val] : own.items())
-      if (!j.contains(key) && key.rfind("timer", 0) != 0) j[key] = val;
-    arr.push_back(j);
-  }
-  return arr.dump();
+  return app::entities_json(world(), kind).dump();
 }
 
 std::string Simulator::sounds_json() {

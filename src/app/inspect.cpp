@@ -1,0 +1,86 @@
+#include "app/inspect.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/fields.h"
+#include "game/core/state.h"
+
+namespace app {
+namespace {
+
+// Collects the names of an entity's real fields, so running animations can be named.
+class FieldNames : public eng::FieldVisitor {
+ public:
+  void operator()(std::string_view n, double& v) override { names.emplace_back(&v, std::string(n)); }
+  void operator()(std::string_view, int&) override {}
+  void operator()(std::string_view, bool&) override {}
+  void operator()(std::string_view, std::string&) override {}
+  void operator()(std::string_view, uint32_t&) override {}
+  void operator()(std::string_view, uint64_t&) override {}
+  std::vector<std::pair<const double*, std::string>> names;
+};
+
+Json members(const std::string& fields) {
+  Json j = Json::parse("{" + fields + "}", nullptr, /*allow_exceptions=*/false);
+  return j.is_discarded() ? Json::object() : j;
+}
+
+}  // namespace
+
+Json state_json(eng::World& w) {
+  Json j = members(eng::fields_json([](eng::FieldVisitor& v) { game::gs().describe(v); }));
+  j["room"] = w.room_name();
+  j["frame"] = w.frame_count();
+  j["view"] = {{"x", w.view().x}, {"y", w.view().y}, {"w", w.view().w}, {"h", w.view().h}};
+  j["ended"] = w.ended();
+  return j;
+}
+
+Json entity_json(eng::World& w, eng::Entity& e) {
+  Json j;
+  j["id"] = e.id();
+  j["kind"] = e.kind().name;
+  j["x"] = e.x;
+  j["y"] = e.y;
+  j["depth"] = e.depth;
+  const eng::BBox b = e.bbox();
+  j["bbox_left"] = b.left;
+  j["bbox_top"] = b.top;
+  j["bbox_right"] = b.right;
+  j["bbox_bottom"] = b.bottom;
+  j["visible"] = e.visible;
+  const eng::Picture* p = e.picture();
+  j["sprite"] = p ? p->name : "";
+  j["image_index"] = e.image_index;
+  j["image_alpha"] = e.image_alpha;
+  j["image_xscale"] = e.image_xscale;
+  j["image_yscale"] = e.image_yscale;
+  j["image_angle"] = e.image_angle;
+  Json timers = Json::object();
+  for (int i = 0; i < 12; ++i)
+    if (e.timer(i) > 0) timers["timer" + std::to_string(i)] = e.timer(i);
+  j["timers"] = timers;
+  FieldNames names;
+  e.describe(names);
+  Json anim = Json::array();
+  for (const double* f : w.tweens().fields_of(e.id()))
+    for (auto& [ptr, name] : names.names)
+      if (ptr == f) anim.push_back(name);
+  j["animating"] = anim;
+  const Json own = members(eng::fields_json([&e](eng::FieldVisitor& v) { e.describe(v); }));
+  for (auto& [key, val] : own.items())
+    if (!j.contains(key) && key.rfind("timer", 0) != 0) j[key] = val;
+  return j;
+}
+
+Json entities_json(eng::World& w, std::string_view kind) {
+  Json arr = Json::array();
+  const eng::KindInfo* k = eng::find_kind(kind);
+  if (!k) return arr;
+  for (eng::Entity& e : w.all_of(*k)) arr.push_back(entity_json(w, e));
+  return arr;
+}
+
+}  // namespace app

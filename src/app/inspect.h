@@ -1,0 +1,22 @@
+#pragma once
+// What tools see of a running game, as JSON: the game-wide fields and the entities of a kind.
+// farmsim prints these; the browser build answers its page's test queries with them.
+#include <nlohmann/json.hpp>
+#include <string_view>
+
+#include "engine/world.h"
+
+namespace app {
+
+using Json = nlohmann::ordered_json;
+
+// Every game-wide field, plus the room's name, the frame count, the view and whether the game
+// has ended.
+Json state_json(eng::World& w);
+// One entity: id, kind, position, depth, bounding box, the picture fields, the pending timers,
+// the fields that have an animation running, and the kind's own fields.
+Json entity_json(eng::World& w, eng::Entity& e);
+// Every entity of the kind (derived kinds included); an empty array for an unknown kind.
+Json entities_json(eng::World& w, std::string_view kind);
+
+}  // namespace app
