@@ -1,6 +1,7 @@
 // The farm's furniture: planters, plots and their backing, fences, the harvest basket and the
 // plant shop tray with its crop icons. Sizes and origins are chosen for where the game draws
 // them (see README.md, "Farm pictures").
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -131,20 +132,52 @@ Image planted_plot(int v) {
   return im;
 }
 
+// Freshly tilled earth: darker and moister than a planted bed, hoed into soft rounded ridges
+// that run across the plot. Each ridge is lit on its upper flank and falls into a damp trough;
+// the rows wander a little and carry crumbs and a few pebbles, so a field of them reads as
+// ploughed ground rather than boards. No straight lit rim: the plot fades into its backing.
 Image empty_plot(int v) {
+  static const Rgba kTone[6] = {rgb(0x1b110b), rgb(0x26180f), rgb(0x321f14), rgb(0x3f291a),
+                                rgb(0x4e3421), rgb(0x60432b)};
   uint32_t seed = 301 + uint32_t(v) * 23;
+  constexpr double kPeriod = 32.0 / 5;  // five ridges, so neighbouring plots line up
+  const double phase = 1.2 + v * 0.9;
   Image im(32, 32);
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) {
-      // furrows every 5 rows: a lit ridge, its body, a dark trough
-      double wob = std::sin((x + v * 7) * 0.45) * 0.6 + (noise(x, y / 5, seed) - 0.5) * 0.8;
-      int r = int(std::floor(y + wob + 5 - 2)) % 5;
-      Rgba c = r == 0 ? pal::soil.hi : r == 1 ? pal::soil.lt : r == 2 ? pal::soil.md : r == 3 ? mix(pal::soil.md, pal::soil.dk, 0.5) : pal::soil.dk;
-      if (noise(x, y, seed + 1) < 0.08) c = shade(c, 0.85);
-      put(im, x, y, c);
+      // A gentle sway along each row, a little different per variant, plus lumpy noise.
+      double wob = std::sin((x + v * 5) * 0.32) * 0.7 + std::sin((x + v * 3) * 0.11 + y * 0.05) * 0.5 +
+                   (noise(x / 3, y / 3, seed) - 0.5) * 0.9;
+      double u = (y + 0.5 + wob + phase) / kPeriod * 2 * kPi;
+      double height = std::cos(u);   // 1 on a ridge's crest, -1 in a trough
+      double facing = std::sin(u);   // > 0 on the flank turned towards the light above
+      double t = 0.5 + 0.31 * height + 0.15 * facing + (noise(x, y, seed + 1) - 0.5) * 0.3;
+      // Ordered dither between neighbouring tones keeps the slopes soft.
+      double level = std::clamp(t, 0.0, 0.999) * 6;
+      int k = int(level);
+      if (level - k > 0.55 + 0.4 * bayer4(x, y)) ++k;
+      put(im, x, y, kTone[std::min(k, 5)]);
     }
-  pebbles(im, seed, 2 + v % 2);
-  bed_edges(im, seed);
+  // Crumbs of dry earth on the crests and damp dark pits in the troughs.
+  for (int n = 0; n < 40; ++n) {
+    int x = int(noise(n, 11, seed) * 32), y = int(noise(n, 12, seed) * 32);
+    Rgba c = im.get(x, y);
+    if (c == kTone[4] || c == kTone[5]) put(im, x, y, rgb(0x806040));
+    else if (c == kTone[0] || c == kTone[1]) put(im, x, y, rgb(0x120b07));
+  }
+  // A few small pebbles, lit from above.
+  for (int n = 0; n < 2 + v % 2; ++n) {
+    int x = 3 + int(noise(n, 21, seed) * 25), y = 3 + int(noise(n, 22, seed) * 25);
+    Rgba c = noise(n, 23, seed) < 0.5 ? rgb(0x8c8478) : rgb(0x746a60);
+    put(im, x, y, c);
+    put(im, x + 1, y, shade(c, 0.8));
+    put(im, x, y - 1, shade(c, 1.25));
+    put(im, x, y + 1, kTone[0]);
+  }
+  // A soft, uneven edge a shade darker, so plots side by side read as one field.
+  for (int i = 0; i < 32; ++i)
+    for (auto [x, y] : {std::pair{i, 0}, {i, 31}, {0, i}, {31, i}})
+      put(im, x, y, shade(im.get(x, y), noise(x, y, seed + 7) < 0.6 ? 0.72 : 0.86));
   return im;
 }
 

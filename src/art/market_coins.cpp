@@ -63,15 +63,26 @@ std::vector<Image> coin_strip(int size, double r, int frames) {
 }
 
 // A rounded plate behind a counter's number. Rows y1..y2, columns x1..x2, inclusive.
+// One panel, round at both ends. The small font outlines its glyphs in this near-black and
+// neighbouring digits' outlines run together, so on any other colour the number would sit in
+// a dark box; a face of the outline's own colour lets only the white digits show. A lit rim on
+// the top half and a darker one below make it a panel against the sky.
 void plate(Image& im, int x1, int y1, int x2, int y2) {
-  const Rgba body = rgb(0x4a2e4a), lip = rgb(0x6e4a68), low = rgb(0x3a2238);
-  int rr = (y2 - y1) / 2;
+  const Rgba face = rgb(0x26182b), lit = rgb(0x8a6c9c), sheen = rgb(0x4e3860), low = rgb(0x4a3058);
+  const double rr = (y2 - y1) / 2.0, cy = y1 + rr;
+  auto inside = [&](int x, int y) {
+    if (x < x1 || x > x2 || y < y1 || y > y2) return false;
+    double ex = x < x1 + rr ? x1 + rr - x : x > x2 - rr ? x - (x2 - rr) : 0, dy = y - cy;
+    return ex * ex + dy * dy <= (rr + 0.5) * (rr + 0.5);
+  };
   for (int y = y1; y <= y2; ++y)
     for (int x = x1; x <= x2; ++x) {
-      // Round only the right end; the left end hides behind the coin or gem.
-      double dx = x - (x2 - rr), dy = y - (y1 + rr);
-      if (x > x2 - rr && dx * dx + dy * dy > (rr + 0.5) * (rr + 0.5)) continue;
-      put(im, x, y, y <= y1 + 1 ? lip : y >= y2 - 1 ? low : body);
+      if (!inside(x, y)) continue;
+      bool edge = !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
+      Rgba c = face;
+      if (edge) c = y < cy ? lit : low;
+      else if (!inside(x, y - 2)) c = sheen;  // a soft second row under the lit top
+      put(im, x, y, c);
     }
   outline(im, kInk);
 }

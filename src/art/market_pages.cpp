@@ -96,7 +96,10 @@ Image ground_shadow(int w, int h, double cx, double cy, double rx, double ry) {
 
 // The unlock card: a gold-framed night-blue panel with a spotlight where the crop stands and a
 // ribbon for its name. It is drawn at its own size while the crop on it is enlarged.
-Image unlock_card() {
+// The ribbon spans rows ribbon_top..ribbon_bottom below the middle: 17..42 under a crop's name
+// (big letters from 22 below), 9..31 under the finishing message (small letters from 15 below,
+// their shadow 5 lower), so each text sits in the middle of the red and clear of its edges.
+Image unlock_card(int ribbon_top, int ribbon_bottom, bool stars_below) {
   const int W = 176, H = 144;
   Image im(W, H);
   const Rgba gold = rgb(0xf2b632), gold_l = rgb(0xffe38a), gold_d = rgb(0xb87420),
@@ -148,8 +151,15 @@ Image unlock_card() {
     put(im, x - 1, y, rgb(0x8aa0e0)), put(im, x + 1, y, rgb(0x8aa0e0)),
         put(im, x, y - 1, rgb(0x8aa0e0)), put(im, x, y + 1, rgb(0x8aa0e0));
   }
-  // The name ribbon, from 18 to 40 below the middle, with notched tails past the frame.
-  const int ry1 = H / 2 + 17, ry2 = H / 2 + 40;
+  // With the ribbon raised, the panel below it gets a few more stars.
+  if (stars_below)
+    for (auto [x, y] : {std::pair{28, 118}, {62, 126}, {118, 122}, {152, 114}}) {
+      put(im, x, y, rgb(0xfff6d0));
+      put(im, x - 1, y, rgb(0x8aa0e0)), put(im, x + 1, y, rgb(0x8aa0e0)),
+          put(im, x, y - 1, rgb(0x8aa0e0)), put(im, x, y + 1, rgb(0x8aa0e0));
+    }
+  // The ribbon, with notched tails past the frame.
+  const int ry1 = H / 2 + ribbon_top, ry2 = H / 2 + ribbon_bottom;
   const Rgba red = rgb(0xd8403c), red_l = rgb(0xf07a5a), red_d = rgb(0x9a2438),
              red_dd = rgb(0x6a1a30);
   for (int side : {-1, 1}) {
@@ -189,7 +199,13 @@ void build_pages(eng::Assets& a) {
       single("s_effect_unlock", rays(96, 16, 0.4, rgb(0xffdc5a), 1.0, 0.3, true, true), 48, 48));
   a.add_picture(single("sRadialSpin", rays(400, 16, 0.5, rgb(0xfff0c8), 1.0, 0.7, true), 200, 200));
   a.add_picture(single("sBossBack", boss_glow(), 32, 40));
-  a.add_picture(single("sUnlockedPage", unlock_card(), 88, 72));
+  {
+    // Frame 0 the unlock page's card, frame 1 the finished page's (its ribbon raised to the
+    // message).
+    eng::Picture card = single("sUnlockedPage", unlock_card(17, 42, false), 88, 72);
+    card.frames.push_back(unlock_card(9, 31, true));
+    a.add_picture(std::move(card));
+  }
   a.add_picture(single("sCustomerShadow", ground_shadow(32, 44, 16, 42, 10, 2.6), 16, 22));
   a.add_picture(single("sBossShadow", ground_shadow(48, 56, 24, 54, 15, 3.2), 24, 34));
 }

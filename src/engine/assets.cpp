@@ -27,34 +27,37 @@ void compute_bbox(Picture& p) {
   p.bbox_bottom = b;
 }
 
+namespace {
+
+// Stores an item under its name; a later definition replaces an earlier one and keeps its id.
+// Ids count from 1, so 0 stays "none".
+template <class T>
+int add_named(std::deque<T>& items, std::unordered_map<std::string, int>& ids, T item) {
+  auto it = ids.find(item.name);
+  if (it != ids.end()) {
+    items[size_t(it->second - 1)] = std::move(item);
+    return it->second;
+  }
+  items.push_back(std::move(item));
+  const int id = int(items.size());
+  ids[items.back().name] = id;
+  return id;
+}
+
+}  // namespace
+
 SpriteId Assets::add_picture(Picture p) {
   if (!p.frames.empty() && (p.w == 0 || p.h == 0)) {
     p.w = p.frames[0].w;
     p.h = p.frames[0].h;
   }
   if (p.bbox_right < p.bbox_left) compute_bbox(p);
-  auto it = picture_ids_.find(p.name);
-  if (it != picture_ids_.end()) {  // a later definition replaces an earlier one
-    pictures_[size_t(it->second - 1)] = std::move(p);
-    return it->second;
-  }
-  pictures_.push_back(std::move(p));
-  SpriteId id = SpriteId(pictures_.size());
-  picture_ids_[pictures_.back().name] = id;
-  return id;
+  return add_named(pictures_, picture_ids_, std::move(p));
 }
 
 SoundId Assets::add_sound(Sound s) {
   if (s.length == 0) s.length = int64_t(s.samples.size());
-  auto it = sound_ids_.find(s.name);
-  if (it != sound_ids_.end()) {
-    sounds_[size_t(it->second - 1)] = std::move(s);
-    return it->second;
-  }
-  sounds_.push_back(std::move(s));
-  SoundId id = SoundId(sounds_.size());
-  sound_ids_[sounds_.back().name] = id;
-  return id;
+  return add_named(sounds_, sound_ids_, std::move(s));
 }
 
 SpriteId Assets::sprite(std::string_view name) const {

@@ -181,6 +181,40 @@ TEST_F(FarmArt, PlotsCoverTheirCellAndEmptyOnesLookDifferent) {
   }
 }
 
+double luma(eng::Rgba c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b; }
+
+// An empty plot is freshly tilled earth: darker than a planted bed, hoed into ridges that rise
+// and fall down the cell, with no lit straight rim round it (that rim and brown rows of the
+// fences' tone made a field of them read as crates).
+TEST_F(FarmArt, EmptyPlotsAreDarkRidgedEarth) {
+  const Picture& planted = pic("sSoil");
+  const Picture& empty = pic("sSoilempty");
+  for (int v = 0; v < empty.frame_count(); ++v) {
+    SCOPED_TRACE(v);
+    const Image& e = empty.frames[size_t(v)];
+    const Image& p = planted.frames[size_t(v)];
+    double row[32] = {}, mean_e = 0, mean_p = 0;
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) {
+        row[y] += luma(e.at(x, y)) / 32;
+        mean_e += luma(e.at(x, y)) / 1024;
+        mean_p += luma(p.at(x, y)) / 1024;
+      }
+    EXPECT_LT(mean_e, mean_p);
+    // Crests and troughs: the row brightness turns from rising to falling several times.
+    int crests = 0;
+    for (int y = 2; y < 30; ++y) crests += row[y] > row[y - 1] && row[y] >= row[y + 1] && row[y] > row[y - 2] && row[y] >= row[y + 2];
+    EXPECT_GE(crests, 3);
+    // The rim is no lit frame: the outer rows and columns are not brighter than the middle.
+    double edge = 0, inner = 0;
+    for (int i = 0; i < 32; ++i) {
+      edge += (luma(e.at(i, 0)) + luma(e.at(i, 31)) + luma(e.at(0, i)) + luma(e.at(31, i))) / 128;
+      for (int j = 1; j < 31; ++j) inner += i > 0 && i < 31 ? luma(e.at(i, j)) / (30 * 30) : 0;
+    }
+    EXPECT_LE(edge, inner);
+  }
+}
+
 TEST_F(FarmArt, BasketFramesKeepTheirRoles) {
   for (const char* name : {"sCollecter", "sCollectorGold"}) {
     SCOPED_TRACE(name);

@@ -3,6 +3,7 @@
 // on its plate, the crop strip lining up with the shop's icons).
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -17,7 +18,7 @@ using eng::Picture;
 
 const Picture& pic(const eng::Assets& a, const std::string& name) {
   const Picture* p = a.picture(a.sprite(name));
-  if (!p) throw std::runtime_error("no picture " + name);
+  if (!p) throw std::runtime_error(std::string("no picture ").append(name));
   return *p;
 }
 
@@ -60,7 +61,7 @@ TEST_F(MarketArt, EveryPictureExistsWithItsFramesAndOneFrameSize) {
       {"sGoldhud", 2, 16},     {"sGems", 2, 16},          {"sGoldCollected", 4, 16},
       {"sGoldSprayup", 4, 16}, {"sGoldsprayup2", 4, 16},  {"sBoss", 26, 26},
       {"sBossShadow", 1, 1},   {"sBossBack", 1, 1},       {"s_effect_unlock", 1, 1},
-      {"sRadialSpin", 1, 1},   {"sUnlockedPage", 1, 1},
+      {"sRadialSpin", 1, 1},   {"sUnlockedPage", 2, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -148,6 +149,60 @@ TEST_F(MarketArt, CounterNumbersSitOnThePlate) {
       EXPECT_GE(bright, 8);
     }
   }
+}
+
+// The small font outlines its digits in a near-black, and neighbours' outlines run together.
+// The rows the counter's number covers must be one colour, and that colour the outline's, or the
+// number shows up sitting in a box of another shade.
+TEST_F(MarketArt, CounterNumberRowsAreOneFaceTheColourOfTheFontOutline) {
+  eng::Assets fonts;
+  art::build_fonts(fonts);
+  std::map<uint32_t, int> seen;
+  for (const Image& g : pic(fonts, "sFont1").frames)
+    for (auto& px : g.px)
+      if (px.a == 255 && px.r + px.g + px.b < 3 * 100) ++seen[uint32_t(px.r) << 16 | uint32_t(px.g) << 8 | px.b];
+  ASSERT_FALSE(seen.empty());
+  uint32_t ink = 0;
+  int most = 0;
+  for (auto& [c, n] : seen)
+    if (n > most) most = n, ink = c;
+
+  struct Case {
+    const char* name;
+    int dx, digits;
+  };
+  for (const Case& c : {Case{"sGoldhud", 1, 9}, Case{"sGems", 2, 6}}) {
+    SCOPED_TRACE(c.name);
+    const Picture& p = get(c.name);
+    for (size_t i = 0; i < p.frames.size(); ++i) {
+      const Image& f = p.frames[i];
+      for (int y = p.yorig - 7; y <= p.yorig + 1; ++y)
+        for (int x = p.xorig + c.dx; x < p.xorig + c.dx + 4 * c.digits; ++x) {
+          const eng::Rgba px = f.at(x, y);
+          ASSERT_EQ(uint32_t(px.r) << 16 | uint32_t(px.g) << 8 | px.b, ink) << "frame " << i << " at " << x << "," << y;
+        }
+    }
+  }
+}
+
+// Frame 0 carries a crop's name in big letters from 22 below the middle (shadow 3 lower); frame 1
+// the finishing message in small letters from 15 below (about 9 tall, shadow 5 lower). Each text
+// must lie on the red of its ribbon, not on the ribbon's lit or dark edge.
+TEST_F(MarketArt, CardRibbonsHoldTheirTexts) {
+  const Picture& card = get("sUnlockedPage");
+  ASSERT_EQ(card.frame_count(), 2);
+  struct Case {
+    int frame, first, last;  // rows below the middle the text and its shadow cover
+  };
+  const eng::Rgba red = card.frames[0].at(card.xorig, card.yorig + 28);
+  for (const Case& c : {Case{0, 22, 40}, Case{1, 15, 28}}) {
+    SCOPED_TRACE(c.frame);
+    const Image& f = card.frames[size_t(c.frame)];
+    for (int y = c.first; y <= c.last; ++y)
+      for (int x = card.xorig - 60; x <= card.xorig + 60; ++x) ASSERT_EQ(f.at(x, card.yorig + y), red) << x << "," << y;
+  }
+  // Both keep the spotlight where the crop or the title stands.
+  EXPECT_EQ(card.frames[0].at(card.xorig, card.yorig - 25), card.frames[1].at(card.xorig, card.yorig - 25));
 }
 
 TEST_F(MarketArt, LightsAndCardsTurnAboutTheirMiddle) {

@@ -5,24 +5,18 @@
 
 #include "engine/world.h"
 #include "game/harness.h"
+#include "game/save_folder.h"
 
 namespace core_test {
 
-inline void write_farm_save(eng::Storage& s) {
-  const std::string plants =
-      R"({"ROOT":[{"obj":"oTomato","x":672,"y":192,"image_index":0,"creation":0,"level":1,)"
-      R"("levelmax":10,"growtime":0,"foodlimit":3,"foodinside":0,"foodcreatetime":600,)"
-      R"("foodcreateammount":1}]})";
-  const std::string plots =
-      R"({"ROOT":[{"obj":"oSoil","x":672,"y":192,"image_index":0},)"
-      R"({"obj":"oSoilempty","x":672,"y":224,"image_index":1}]})";
-  s.write_atomic("objects.sav", plants + std::string(1, '\0'));
-  s.write_atomic("objects2.sav", plots + std::string(1, '\0'));
+// The upper plot's tomato, at level 1 with room for three units of food.
+inline nlohmann::json farm_tomato() {
+  return testing_game::tomato_record({{"levelmax", 10}, {"growtime", 0}, {"foodlimit", 3}});
 }
 
 struct Farm {
   explicit Farm(const sim::SimOptions& o = testing_game::options()) : g(o) {
-    write_farm_save(g.simulator().platform().storage());
+    testing_game::write_farm(g.simulator().platform().storage(), farm_tomato());
     g.to_farm();
     g.frames(1);
   }

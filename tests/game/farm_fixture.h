@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -67,8 +66,12 @@ class Farm {
   int count_plants() { return w().count<oFood>(); }
 
   // Pointer script lines in room units.
-  void press(double x, double y) { run("press " + num(x) + " " + num(y)); }
-  void move(double x, double y) { run("move " + num(x) + " " + num(y)); }
+  void press(double x, double y) {
+    run("press " + testing_game::num(x) + " " + testing_game::num(y));
+  }
+  void move(double x, double y) {
+    run("move " + testing_game::num(x) + " " + testing_game::num(y));
+  }
   void release() { run("release"); }
   void frames(int n) { g.frames(n); }
 
@@ -99,13 +102,6 @@ class Farm {
   std::string run(const std::string& script) { return g.run(script); }
 
   testing_game::Game g;
-
- private:
-  static std::string num(double v) {
-    std::ostringstream o;
-    o << v;
-    return o.str();
-  }
 };
 
 }  // namespace farm_test

@@ -23,6 +23,19 @@ inline sim::SimOptions options(double now = default_now(), uint64_t seed = 1) {
   return o;
 }
 
+// A number for a script line, exact: a coordinate reaches the game as the test wrote it.
+inline std::string num(double v) {
+  std::ostringstream o;
+  o.precision(17);
+  o << v;
+  return o.str();
+}
+
+// An entity's position as farmsim lists it, moved by (dx, dy): "X Y" for a pointer line.
+inline std::string at(const nlohmann::json& e, double dx = 0, double dy = 0) {
+  return num(e["x"].get<double>() + dx) + " " + num(e["y"].get<double>() + dy);
+}
+
 class Game {
  public:
   explicit Game(const sim::SimOptions& o = options()) : sim_(o) {}
@@ -43,6 +56,8 @@ class Game {
   nlohmann::json state() { return nlohmann::json::parse(sim_.state_json()); }
   nlohmann::json entities(const std::string& kind) { return nlohmann::json::parse(sim_.entities_json(kind)); }
   void frames(int n) { sim_.frames(n); }
+  // A press and release at (x, y) in room units, as a finger would; both frames have run.
+  void tap_at(double x, double y) { run("tap " + num(x) + " " + num(y)); }
   // Runs frames until the farm room has begun (display set-up and splash behind).
   void to_farm() {
     for (int i = 0; i < 400 && sim_.world().room_name() != "rFarm"; ++i) sim_.frames(1);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,11 +35,7 @@ class Market : public farm_test::Farm {
   }
   // Taps an entity where it stands (room units); both frames of the tap have run on return.
   void tap(const eng::Entity& e) { tap_at(e.x, e.y); }
-  void tap_at(double x, double y) {
-    std::ostringstream s;
-    s << "tap " << x << " " << y;
-    run(s.str());
-  }
+  void tap_at(double x, double y) { g.tap_at(x, y); }
   // Runs frames until no customer of the slot is leaving any more and a new one has settled.
   void let_leave() { frames(120); }
   int count_started(const std::string& prefix) {

@@ -35,7 +35,7 @@ struct Farm : core_test::Farm {
 
   // A press and release on the entity's position (room units), as a finger would.
   void tap(const eng::Entity& e) { tap_at(e.x, e.y); }
-  void tap_at(double x, double y) { g.run("tap " + std::to_string(x) + " " + std::to_string(y)); }
+  void tap_at(double x, double y) { g.tap_at(x, y); }
   // A tap on the open field below the customer row, where nothing else answers it.
   void tap_field() {
     const eng::ViewRect& v = w().view();

@@ -2,67 +2,32 @@
 // field panned with a finger, and the developer keys that restart and end the game.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
+
+#include "farmsim_process.h"
+#include "game/core_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_game::read_file;
 
-// Runs farmsim with the script; returns the JSON answers, one per line.
+// Runs farmsim with the script from a file; returns the JSON answers, one per line.
 std::vector<nlohmann::json> farmsim(const std::string& args, const std::string& script, int* code) {
-  // One file per test and process: ctest runs the tests side by side.
-  const std::string path = ::testing::TempDir() + "core_startup_" +
-                           ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
-                           std::to_string(getpid()) + ".txt";
-  std::ofstream(path) << script;
-  const std::string cmd = std::string(PA_FARMSIM) + " " + args + " --script " + path + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buf;
-  size_t n;
-  while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-  *code = WEXITSTATUS(pclose(p));
-  std::vector<nlohmann::json> answers;
-  std::istringstream lines(out);
-  std::string line;
-  while (std::getline(lines, line)) {
-    auto j = nlohmann::json::parse(line, nullptr, false);
-    EXPECT_FALSE(j.is_discarded()) << line;
-    answers.push_back(j);
-  }
-  return answers;
+  const testing_game::FarmsimRun r =
+      testing_game::run_farmsim(args, script, testing_game::ScriptFrom::file);
+  *code = r.code;
+  return r.answers();
 }
 
 // A save folder holding one plant (past the tutorial) and its plots, but no settings file.
 fs::path farm_dir(const char* name) {
-  fs::path d = fs::path(::testing::TempDir()) / name;
-  fs::remove_all(d);
-  fs::create_directories(d);
-  const std::string plants =
-      R"({"ROOT":[{"obj":"oTomato","x":672,"y":192,"image_index":0,"creation":0,"level":1,)"
-      R"("levelmax":10,"growtime":0,"foodlimit":3,"foodinside":0,"foodcreatetime":600,)"
-      R"("foodcreateammount":1}]})";
-  const std::string plots =
-      R"({"ROOT":[{"obj":"oSoil","x":672,"y":192,"image_index":0},)"
-      R"({"obj":"oSoilempty","x":672,"y":224,"image_index":1}]})";
-  std::ofstream(d / "objects.sav", std::ios::binary) << plants << '\0';
-  std::ofstream(d / "objects2.sav", std::ios::binary) << plots << '\0';
+  const fs::path d = testing_game::temp_folder(name);
+  testing_game::write_farm(d, core_test::farm_tomato());
   return d;
-}
-
-std::string read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 TEST(Startup, SplashThenACentredFarmThatPansUnderTheFinger) {

@@ -4,53 +4,22 @@
 // through the entities.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
 #include "game/core/controller.h"
-#include "game/farm/basket.h"
 #include "game/farm/food.h"
 #include "game/farm/soil.h"
 #include "game/harness.h"
-#include "game/shop/tray.h"
+#include "game/save_folder.h"
 #include "game/ui/tutorial.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// A save folder with one level-1 tomato on the upper starting plot and four plots.
+// A save folder with one level-1 tomato holding a unit of food on the upper of four plots.
 std::string save_folder(const std::string& name) {
-  const fs::path dir = fs::path(::testing::TempDir()) / ("farm_play_" + name);
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  auto write = [&](const char* file, const nlohmann::json& root) {
-    std::ofstream out(dir / file, std::ios::binary);
-    const std::string text = nlohmann::json{{"ROOT", root}}.dump();
-    out.write(text.c_str(), std::streamsize(text.size() + 1));  // with its zero byte
-  };
-  write("objects.sav", nlohmann::json::array({{{"obj", "oTomato"},
-                                               {"x", 672},
-                                               {"y", 192},
-                                               {"image_index", 2},
-                                               {"creation", 0},
-                                               {"level", 1},
-                                               {"levelmax", 9},
-                                               {"growtime", 120},
-                                               {"foodlimit", 1},
-                                               {"foodinside", 1},
-                                               {"foodcreatetime", 600},
-                                               {"foodcreateammount", 1}}}));
-  nlohmann::json plots = nlohmann::json::array();
-  for (auto [x, y] : {std::pair{672, 192}, {672, 224}, {704, 192}, {704, 224}})
-    plots.push_back({{"obj", x == 672 && y == 192 ? "oSoil" : "oSoilempty"},
-                     {"x", x},
-                     {"y", y},
-                     {"image_index", 1}});
-  write("objects2.sav", plots);
+  const testing_game::fs::path dir = testing_game::temp_folder("farm_play_" + name);
+  testing_game::write_square_farm(dir);
   return dir.string();
 }
 
@@ -58,18 +27,11 @@ class Play {
  public:
   explicit Play(const std::string& name) : g(make_options(name)) {
     g.to_farm();
-    g.frames(3);
-    eng::World& w = g.world();
-    // Until loading restores the folder, lay the same farm out by hand.
-    for (auto [x, y] : {std::pair{672.0, 192.0}, {672.0, 224.0}, {704.0, 192.0}, {704.0, 224.0}})
-      if (!game::plot_on_cell(w, x, y)) w.create<game::oSoilempty>(x, y);
-    if (!w.exists<game::oFood>()) {
-      game::oFood* p = game::create_plant(w, 1, 672, 192);
-      p->creation = 0;
-      p->level = 1;
-    }
-    g.frames(3);
-    EXPECT_FALSE(w.exists<game::oTutorial>());
+    g.frames(6);
+    // The farm is the save folder's: its four plots and its one plant, past the tutorial.
+    EXPECT_EQ(g.world().count<game::oSoil>(), 4);
+    EXPECT_EQ(g.world().count<game::oFood>(), 1);
+    EXPECT_FALSE(g.world().exists<game::oTutorial>());
   }
 
   static sim::SimOptions make_options(const std::string& name) {
@@ -80,10 +42,8 @@ class Play {
 
   void run(const std::string& s) { g.run(s); }
   nlohmann::json entities(const std::string& kind) { return g.entities(kind); }
-  std::string at(const nlohmann::json& e, double dx = 0, double dy = 0) {
-    std::ostringstream o;
-    o << e["x"].get<double>() + dx << " " << e["y"].get<double>() + dy;
-    return o.str();
+  static std::string at(const nlohmann::json& e, double dx = 0, double dy = 0) {
+    return testing_game::at(e, dx, dy);
   }
 
   testing_game::Game g;

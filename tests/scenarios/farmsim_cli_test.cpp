@@ -2,36 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <unistd.h>
+
+#include "farmsim_process.h"
 
 namespace {
 
-struct CliRun {
-  int code;
-  std::string out;
-};
+using CliRun = testing_game::FarmsimRun;
 
 // Runs farmsim with a script on standard input; stderr goes to stdout after the answers.
 CliRun farmsim(const std::string& args, const std::string& script) {
-  // One file per test and process: ctest runs the tests side by side.
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const std::string path = ::testing::TempDir() + "farmsim_cli_" + info->name() + "_" +
-                           std::to_string(getpid()) + ".txt";
-  FILE* f = std::fopen(path.c_str(), "w");
-  std::fputs(script.c_str(), f);
-  std::fclose(f);
-  const std::string cmd = std::string(PA_FARMSIM) + " " + args + " --script - < " + path + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buf;
-  size_t n;
-  while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-  int status = pclose(p);
-  return {WEXITSTATUS(status), out};
+  return testing_game::run_farmsim(args, script, testing_game::ScriptFrom::standard_input);
 }
 
 TEST(FarmsimCli, StatePrintsEveryGameWideField) {

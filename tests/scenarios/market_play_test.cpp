@@ -2,11 +2,11 @@
 // through `entities`, quit, and find the same farm at the next start.
 #include <map>
 
-#include "market_session.h"
+#include "farmsim_process.h"
 
 namespace {
 
-using market_scenario::Session;
+using testing_game::Session;
 namespace fs = std::filesystem;
 
 constexpr const char* kNow = "46188.4";  // 15 June 2026, 09:36
@@ -26,11 +26,11 @@ nlohmann::json farm(Session& s) {
 }
 
 TEST(MarketPlay, FirstSalesSurviveAQuitAndARestart) {
-  const fs::path dir = market_scenario::temp_folder("market_play");
-  market_scenario::write_farm(dir, market_scenario::tomato_plant(4, 8));
-  market_scenario::write_file(dir / "variables.ini",
-                              "[savegame]\nfoodunlocked=3\ncust1=1\ncust2=2\ncust3=3\ncust4=2\n"
-                              "cust5=1\ntomato=40\nwheat=40\ncorn=40\ngold=8\n");
+  const fs::path dir = testing_game::temp_folder("market_play");
+  testing_game::write_farm(dir, testing_game::tomato_record({{"level", 4}, {"foodinside", 8}}));
+  testing_game::write_file(dir / "variables.ini",
+                           "[savegame]\nfoodunlocked=3\ncust1=1\ncust2=2\ncust3=3\ncust4=2\n"
+                           "cust5=1\ntomato=40\nwheat=40\ncorn=40\ngold=8\n");
   const std::string args = std::string("--seed 7 --now ") + kNow + " --save-dir " + dir.string();
 
   nlohmann::json saved_state, saved_farm;
@@ -95,8 +95,8 @@ const char* kCorn =
 
 TEST(MarketPlay, AClockMovedAnHourOnCreditsThePlants) {
   // A level-5 plant makes a unit every 300 seconds away, up to 12.
-  const fs::path dir = market_scenario::temp_folder("market_clock");
-  market_scenario::write_farm(dir, kCorn);
+  const fs::path dir = testing_game::temp_folder("market_clock");
+  testing_game::write_farm(dir, nlohmann::json::parse(kCorn));
   Session s(std::string("--now ") + kNow + " --save-dir " + dir.string());
   s.frames(260);
   EXPECT_EQ(s.entities("oFood").at(0)["foodinside"], 0);
@@ -112,8 +112,8 @@ TEST(MarketPlay, ComingBackAnHourLaterCreditsThePlants) {
   } const cases[] = {{0, 0}, {3600 + 60, 12}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seconds_later);
-    const fs::path dir = market_scenario::temp_folder("market_return");
-    market_scenario::write_farm(dir, kCorn);
+    const fs::path dir = testing_game::temp_folder("market_return");
+    testing_game::write_farm(dir, nlohmann::json::parse(kCorn));
     {
       Session s(std::string("--now ") + kNow + " --save-dir " + dir.string());
       s.frames(250);

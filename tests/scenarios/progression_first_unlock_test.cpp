@@ -4,51 +4,24 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "game/harness.h"
+#include "game/save_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 fs::path folder(const std::string& name) {
-  const fs::path dir = fs::path(::testing::TempDir()) / ("progression_" + name);
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
+  return testing_game::temp_folder("progression_" + name);
 }
 
 // A save folder with one level-1 tomato holding a unit of food, on the upper of four plots.
 std::string save_folder(const fs::path& dir) {
-  auto write = [&](const char* file, const nlohmann::json& root) {
-    std::ofstream out(dir / file, std::ios::binary);
-    const std::string text = nlohmann::json{{"ROOT", root}}.dump();
-    out.write(text.c_str(), std::streamsize(text.size() + 1));  // with its zero byte
-  };
-  write("objects.sav", nlohmann::json::array({{{"obj", "oTomato"},
-                                               {"x", 672},
-                                               {"y", 192},
-                                               {"image_index", 2},
-                                               {"creation", 0},
-                                               {"level", 1},
-                                               {"levelmax", 9},
-                                               {"growtime", 120},
-                                               {"foodlimit", 1},
-                                               {"foodinside", 1},
-                                               {"foodcreatetime", 600},
-                                               {"foodcreateammount", 1}}}));
-  nlohmann::json plots = nlohmann::json::array();
-  for (auto [x, y] : {std::pair{672, 192}, {672, 224}, {704, 192}, {704, 224}})
-    plots.push_back({{"obj", x == 672 && y == 192 ? "oSoil" : "oSoilempty"},
-                     {"x", x},
-                     {"y", y},
-                     {"image_index", 1}});
-  write("objects2.sav", plots);
+  testing_game::write_square_farm(dir);
   return dir.string();
 }
 
@@ -71,9 +44,7 @@ class Play {
     return a.empty() ? nlohmann::json() : a[0];
   }
   static std::string at(const nlohmann::json& e, double dx = 0, double dy = 0) {
-    std::ostringstream o;
-    o << e["x"].get<double>() + dx << " " << e["y"].get<double>() + dy;
-    return o.str();
+    return testing_game::at(e, dx, dy);
   }
   void tap(const nlohmann::json& e, double dx = 0, double dy = 0) { run("tap " + at(e, dx, dy)); }
   // A screenshot kept beside the save folder, for a person to look at.

@@ -1,17 +1,17 @@
 // Save files under failure, through farmsim: a crash in the middle of a save, a save folder that
 // cannot be written, and damaged files at the next start.
-#include "market_session.h"
+#include "farmsim_process.h"
 
 namespace {
 
-using market_scenario::Session;
+using testing_game::Session;
 namespace fs = std::filesystem;
 
 constexpr const char* kNow = "46188.4";
 
 TEST(SaveFailure, ACrashInTheMiddleOfASaveLeavesALoadableFarm) {
-  const fs::path dir = market_scenario::temp_folder("save_crash");
-  market_scenario::write_farm(dir, market_scenario::tomato_plant(2, 3));
+  const fs::path dir = testing_game::temp_folder("save_crash");
+  testing_game::write_farm(dir, testing_game::tomato_record({{"level", 2}, {"foodinside", 3}}));
   const std::string base = std::string("--now ") + kNow + " --save-dir " + dir.string();
   {
     Session s(base);
@@ -19,8 +19,8 @@ TEST(SaveFailure, ACrashInTheMiddleOfASaveLeavesALoadableFarm) {
     s.send("set gold 50");
     EXPECT_EQ(s.quit(), 0);
   }
-  const std::string plants = market_scenario::read_file(dir / "objects.sav");
-  const std::string settings = market_scenario::read_file(dir / "variables.ini");
+  const std::string plants = testing_game::read_file(dir / "objects.sav");
+  const std::string settings = testing_game::read_file(dir / "variables.ini");
 
   {
     // The process dies after writing a temporary file, before it replaces the old one.
@@ -31,8 +31,8 @@ TEST(SaveFailure, ACrashInTheMiddleOfASaveLeavesALoadableFarm) {
     s.frames(1);
     EXPECT_EQ(s.finish(), 3);
   }
-  EXPECT_EQ(market_scenario::read_file(dir / "objects.sav"), plants);
-  EXPECT_EQ(market_scenario::read_file(dir / "variables.ini"), settings);
+  EXPECT_EQ(testing_game::read_file(dir / "objects.sav"), plants);
+  EXPECT_EQ(testing_game::read_file(dir / "variables.ini"), settings);
 
   Session s(base);
   s.frames(250);
@@ -46,8 +46,8 @@ TEST(SaveFailure, ACrashInTheMiddleOfASaveLeavesALoadableFarm) {
 
 TEST(SaveFailure, AnUnwritableSaveFolderIsReportedOnceAndTheGameGoesOn) {
   // Below a regular file no folder can be made, whoever runs the test.
-  const fs::path dir = market_scenario::temp_folder("save_unwritable");
-  market_scenario::write_file(dir / "file", "x");
+  const fs::path dir = testing_game::temp_folder("save_unwritable");
+  testing_game::write_file(dir / "file", "x");
   Session s(std::string("--now ") + kNow + " --save-dir " + (dir / "file" / "save").string());
   s.frames(250);
   for (int i = 0; i < 3; ++i) {
@@ -63,17 +63,17 @@ TEST(SaveFailure, AnUnwritableSaveFolderIsReportedOnceAndTheGameGoesOn) {
 }
 
 TEST(SaveFailure, ADamagedPlantsFileIsKeptAsideAndTheRestLoads) {
-  const fs::path dir = market_scenario::temp_folder("save_damaged");
-  market_scenario::write_farm(dir, market_scenario::tomato_plant(2, 3));
-  market_scenario::write_file(dir / "objects.sav", "{\"ROOT\":[{\"obj\":\"oTom");
-  market_scenario::write_file(dir / "variables.ini", "[savegame]\ngold=321\n");
+  const fs::path dir = testing_game::temp_folder("save_damaged");
+  testing_game::write_farm(dir, testing_game::tomato_record({{"level", 2}, {"foodinside", 3}}));
+  testing_game::write_file(dir / "objects.sav", "{\"ROOT\":[{\"obj\":\"oTom");
+  testing_game::write_file(dir / "variables.ini", "[savegame]\ngold=321\n");
   Session s(std::string("--now ") + kNow + " --save-dir " + dir.string());
   s.frames(250);
   EXPECT_EQ(s.state()["gold"], 321);
   EXPECT_TRUE(s.entities("oFood").empty());
   EXPECT_EQ(s.entities("oSoil").size(), 2u);  // the plots file loaded
   EXPECT_EQ(s.quit(), 0);
-  EXPECT_EQ(market_scenario::read_file(dir / "objects.sav.bad-1"), "{\"ROOT\":[{\"obj\":\"oTom");
+  EXPECT_EQ(testing_game::read_file(dir / "objects.sav.bad-1"), "{\"ROOT\":[{\"obj\":\"oTom");
 }
 
 }  // namespace

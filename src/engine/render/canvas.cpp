@@ -230,43 +230,32 @@ inline void put(Rgba& d, Rgba s, const Paint& p) {
   std::memcpy(static_cast<void*>(&d), &w, 4);
 }
 
+// Calls f with the paint's mode and cut flag as compile-time constants, so every blend loop is
+// built once per combination.
+template <class F, class CutTag>
+void dispatch_mode(const Paint& p, F& f, CutTag cut) {
+  switch (p.mode) {
+    case Mode::Plain:
+      f(std::integral_constant<Mode, Mode::Plain>{}, cut);
+      break;
+    case Mode::Alpha:
+      f(std::integral_constant<Mode, Mode::Alpha>{}, cut);
+      break;
+    case Mode::Mod:
+      f(std::integral_constant<Mode, Mode::Mod>{}, cut);
+      break;
+    case Mode::Sil:
+      f(std::integral_constant<Mode, Mode::Sil>{}, cut);
+      break;
+  }
+}
+
 template <class F>
 void dispatch(const Paint& p, F&& f) {
-  using MP = std::integral_constant<Mode, Mode::Plain>;
-  using MA = std::integral_constant<Mode, Mode::Alpha>;
-  using MM = std::integral_constant<Mode, Mode::Mod>;
-  using MS = std::integral_constant<Mode, Mode::Sil>;
-  if (p.cut) {
-    switch (p.mode) {
-      case Mode::Plain:
-        f(MP{}, std::true_type{});
-        break;
-      case Mode::Alpha:
-        f(MA{}, std::true_type{});
-        break;
-      case Mode::Mod:
-        f(MM{}, std::true_type{});
-        break;
-      case Mode::Sil:
-        f(MS{}, std::true_type{});
-        break;
-    }
-  } else {
-    switch (p.mode) {
-      case Mode::Plain:
-        f(MP{}, std::false_type{});
-        break;
-      case Mode::Alpha:
-        f(MA{}, std::false_type{});
-        break;
-      case Mode::Mod:
-        f(MM{}, std::false_type{});
-        break;
-      case Mode::Sil:
-        f(MS{}, std::false_type{});
-        break;
-    }
-  }
+  if (p.cut)
+    dispatch_mode(p, f, std::true_type{});
+  else
+    dispatch_mode(p, f, std::false_type{});
 }
 
 template <Mode M, bool Cut>
@@ -810,68 +799,72 @@ int wrap_frame(double frame, int count) {
   return std::clamp(int(f), 0, count - 1);
 }
 
+// What a sprite call draws: the picture, its frame's pixels and the opacity as a byte.
+struct SpriteFrame {
+  const Picture* pic = nullptr;
+  Src src;
+  int a8 = 0;
+};
+
+// The frame (wrapped into the picture's frames) of picture s; false when the picture is
+// missing, has no frames, or the opacity shows nothing.
+bool sprite_frame(const Assets& assets, SpriteId s, double frame, double alpha, SpriteFrame& out) {
+  out.pic = assets.picture(s);
+  out.a8 = alpha8(alpha);
+  if (!out.pic || out.a8 == 0) return false;
+  const int f = wrap_frame(frame, out.pic->frame_count());
+  if (f < 0) return false;
+  out.src = src_of(*frame_data(*out.pic, f));
+  return true;
+}
+
 }  // namespace
 
 void Canvas::sprite_ext(SpriteId s, double frame, double x, double y, double xscale, double yscale,
                         double angle_deg, Color tint, double alpha) {
   Target t;
   if (!target(t)) return;
-  const Picture* pic = assets_.picture(s);
-  int a8 = alpha8(alpha);
-  if (!pic || a8 == 0) return;
-  int f = wrap_frame(frame, pic->frame_count());
-  if (f < 0) return;
-  Src src = src_of(*frame_data(*pic, f));
-  draw_transformed(t, src, x, y, xscale, yscale, angle_deg, pic->xorig, pic->yorig,
-                   make_paint(tint, a8, false, cut_));
+  SpriteFrame sf;
+  if (!sprite_frame(assets_, s, frame, alpha, sf)) return;
+  draw_transformed(t, sf.src, x, y, xscale, yscale, angle_deg, sf.pic->xorig, sf.pic->yorig,
+                   make_paint(tint, sf.a8, false, cut_));
 }
 
 void Canvas::sprite_silhouette(SpriteId s, double frame, double x, double y, double xscale,
                                double yscale, double angle_deg, Color color, double alpha) {
   Target t;
   if (!target(t)) return;
-  const Picture* pic = assets_.picture(s);
-  int a8 = alpha8(alpha);
-  if (!pic || a8 == 0) return;
-  int f = wrap_frame(frame, pic->frame_count());
-  if (f < 0) return;
-  Src src = src_of(*frame_data(*pic, f));
-  draw_transformed(t, src, x, y, xscale, yscale, angle_deg, pic->xorig, pic->yorig,
-                   make_paint(color, a8, true, cut_));
+  SpriteFrame sf;
+  if (!sprite_frame(assets_, s, frame, alpha, sf)) return;
+  draw_transformed(t, sf.src, x, y, xscale, yscale, angle_deg, sf.pic->xorig, sf.pic->yorig,
+                   make_paint(color, sf.a8, true, cut_));
 }
 
 void Canvas::sprite_stretched(SpriteId s, double frame, double x, double y, double w, double h,
                               Color tint, double alpha) {
   Target t;
   if (!target(t)) return;
-  const Picture* pic = assets_.picture(s);
-  int a8 = alpha8(alpha);
-  if (!pic || a8 == 0) return;
-  int f = wrap_frame(frame, pic->frame_count());
-  if (f < 0) return;
-  Src src = src_of(*frame_data(*pic, f));
-  if (src.w <= 0 || src.h <= 0) return;
-  draw_axis(t, src, x, y, w / src.w, h / src.h, 0, 0, 0, 0, src.w, src.h,
-            make_paint(tint, a8, false, cut_));
+  SpriteFrame sf;
+  if (!sprite_frame(assets_, s, frame, alpha, sf)) return;
+  if (sf.src.w <= 0 || sf.src.h <= 0) return;
+  draw_axis(t, sf.src, x, y, w / sf.src.w, h / sf.src.h, 0, 0, 0, 0, sf.src.w, sf.src.h,
+            make_paint(tint, sf.a8, false, cut_));
 }
 
 void Canvas::sprite_part(SpriteId s, double frame, int left, int top, int w, int h, double x,
                          double y, double xscale, double yscale, Color tint, double alpha) {
   Target t;
   if (!target(t)) return;
-  const Picture* pic = assets_.picture(s);
-  int a8 = alpha8(alpha);
-  if (!pic || a8 == 0 || w <= 0 || h <= 0) return;
-  int f = wrap_frame(frame, pic->frame_count());
-  if (f < 0) return;
-  Src src = src_of(*frame_data(*pic, f));
+  if (w <= 0 || h <= 0) return;
+  SpriteFrame sf;
+  if (!sprite_frame(assets_, s, frame, alpha, sf)) return;
   // The part's far corner, held to where it cannot overflow.
   auto end = [](int a, int n) {
     return int(std::clamp<int64_t>(int64_t(a) + n, -(1 << 30), 1 << 30));
   };
-  draw_axis(t, src, x, y, xscale, yscale, left, top, std::max(left, -(1 << 30)),
+  draw_axis(t, sf.src, x, y, xscale, yscale, left, top, std::max(left, -(1 << 30)),
             std::max(top, -(1 << 30)), end(left, w), end(top, h),
-            make_paint(tint, a8, false, cut_));
+            make_paint(tint, sf.a8, false, cut_));
 }
 
 namespace {
@@ -893,30 +886,22 @@ void draw_tiled(const Tgt& t, const Src& src, double gx, double gy, double x0, d
 void Canvas::sprite_tiled(SpriteId s, double frame, double x, double y, Color tint, double alpha) {
   Target t;
   if (!target(t)) return;
-  const Picture* pic = assets_.picture(s);
-  int a8 = alpha8(alpha);
-  if (!pic || a8 == 0) return;
-  int f = wrap_frame(frame, pic->frame_count());
-  if (f < 0) return;
-  Src src = src_of(*frame_data(*pic, f));
+  SpriteFrame sf;
+  if (!sprite_frame(assets_, s, frame, alpha, sf)) return;
   // The whole target: the view on the framebuffer, the whole layer on a layer.
-  draw_tiled(t, src, x, y, t.ox, t.oy, t.ox + double(t.w) / t.s, t.oy + double(t.h) / t.s,
-             make_paint(tint, a8, false, cut_));
+  draw_tiled(t, sf.src, x, y, t.ox, t.oy, t.ox + double(t.w) / t.s, t.oy + double(t.h) / t.s,
+             make_paint(tint, sf.a8, false, cut_));
 }
 
 void Canvas::sprite_tiled_area(SpriteId s, double frame, double gx, double gy, double x1, double y1,
                                double x2, double y2, Color tint, double alpha) {
   Target t;
   if (!target(t)) return;
-  const Picture* pic = assets_.picture(s);
-  int a8 = alpha8(alpha);
-  if (!pic || a8 == 0) return;
-  int f = wrap_frame(frame, pic->frame_count());
-  if (f < 0) return;
-  Src src = src_of(*frame_data(*pic, f));
+  SpriteFrame sf;
+  if (!sprite_frame(assets_, s, frame, alpha, sf)) return;
   // Both corners are included: the area covers the room units x1 .. x2 and y1 .. y2. An area
   // whose second corner lies before its first covers nothing.
-  draw_tiled(t, src, gx, gy, x1, y1, x2 + 1, y2 + 1, make_paint(tint, a8, false, cut_));
+  draw_tiled(t, sf.src, gx, gy, x1, y1, x2 + 1, y2 + 1, make_paint(tint, sf.a8, false, cut_));
 }
 
 void Canvas::rect(double x1, double y1, double x2, double y2, Color c, double alpha) {

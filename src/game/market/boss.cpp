@@ -6,6 +6,7 @@
 #include "game/core/effects.h"
 #include "game/core/gates.h"
 #include "game/core/util.h"
+#include "game/market/customer.h"
 #include "game/market/cutscene.h"
 #include "game/market/unlock.h"
 #include "game/rewards/rewards.h"
@@ -25,13 +26,7 @@ double boss_levelneeded_growth(double f) {
 void oBoss::describe(eng::FieldVisitor& v) {
   Entity::describe(v);
   v("index", index);
-  v("want", want);
-  v("wantnumber", wantnumber);
-  v("payment", payment);
-  v("coins", coins);
-  v("collected", collected);
-  v("paid", paid);
-  v("unpayable", unpayable);
+  describe_sale(v, *this);
   v("food", food);
   v("destroy", leaving);
   v("flashalpha", flashalpha);
@@ -115,10 +110,8 @@ void oBoss::on_timer(int n) {
         if (collected == 1) coins -= 1;
       } else if (leaving == 0) {
         leaving = 1;
-        w.tweens().cancel_field(&y);  // a boss served in its first frames may still be bouncing in
-        w.tweens().cancel_field(&image_alpha);
-        tween(y, y, y - 30, 40, eng::Ease::OutExpo);
-        fade = tween(image_alpha, image_alpha, 0, 40, eng::Ease::OutExpo);
+        // A boss served in its first frames may still be bouncing in: the rise takes over.
+        fade = rise_away(*this, image_alpha);
       }
       set_timer(0, 2);
       break;
@@ -157,11 +150,7 @@ void oBoss::on_press() {
     paid = 1;
     set_timer(5, 35);
     set_pulse(false);
-    tween(image_xscale, 1, 1.5, 8, eng::Ease::InOutQuad, eng::TweenMode::ThereAndBack);
-    tween(image_yscale, 1, 1.5, 8, eng::Ease::InOutQuad, eng::TweenMode::ThereAndBack);
-    tween(flashalpha, 1, 0, 20, eng::Ease::OutSine);
-    play_sound(w, w.rng().choose({"purchase2", "purchase3"}));
-    play_sound(w, "sale");
+    sale_bounce(*this, flashalpha);
     play_sound(w, "bosssound2");
   }
 }

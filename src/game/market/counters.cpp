@@ -227,7 +227,7 @@ void oGoldShop::on_draw() {
   if (c.discarding()) return;
   eng::TextStyle st;
   st.halign = eng::HAlign::Center;
-  c.text(gs().font1, x, y - 6, "," + counter_text(gs().gold), st);
+  c.text(gs().font1, x, y - 6, std::string(1, ',').append(counter_text(gs().gold)), st);
 }
 
 // ---------------------------------------------------------------- flying coin

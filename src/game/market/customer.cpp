@@ -46,6 +46,23 @@ Order customer_order(double foodunlocked, double want, double r) {
   return o;
 }
 
+void sale_bounce(eng::Entity& e, double& flashalpha) {
+  eng::World& w = e.world();
+  e.tween(e.image_xscale, 1, 1.5, 8, eng::Ease::InOutQuad, eng::TweenMode::ThereAndBack);
+  e.tween(e.image_yscale, 1, 1.5, 8, eng::Ease::InOutQuad, eng::TweenMode::ThereAndBack);
+  e.tween(flashalpha, 1, 0, 20, eng::Ease::OutSine);
+  play_sound(w, w.rng().choose({"purchase2", "purchase3"}));
+  play_sound(w, "sale");
+}
+
+eng::TweenId rise_away(eng::Entity& e, double alpha_from) {
+  eng::Tweens& t = e.world().tweens();
+  t.cancel_field(&e.y);
+  t.cancel_field(&e.image_alpha);
+  e.tween(e.y, e.y, e.y - 30, 40, eng::Ease::OutExpo);
+  return e.tween(e.image_alpha, alpha_from, 0, 40, eng::Ease::OutExpo);
+}
+
 double* slot_crop(double number) {
   GameState& g = gs();
   if (number == 1) return &g.cust1;
@@ -59,13 +76,7 @@ double* slot_crop(double number) {
 void oCustomer::describe(eng::FieldVisitor& v) {
   Entity::describe(v);
   v("number", number);
-  v("want", want);
-  v("wantnumber", wantnumber);
-  v("payment", payment);
-  v("coins", coins);
-  v("collected", collected);
-  v("paid", paid);
-  v("unpayable", unpayable);
+  describe_sale(v, *this);
   v("destroy", leaving);
   v("ads", ads);
   v("flashalpha", flashalpha);
@@ -130,13 +141,9 @@ void oCustomer::send_coins() {
 }
 
 void oCustomer::begin_leaving() {
-  eng::World& w = world();
   leaving = 1;
   set_timer(4, 7);
-  w.tweens().cancel_field(&y);
-  w.tweens().cancel_field(&image_alpha);
-  tween(y, y, y - 30, 40, eng::Ease::OutExpo);
-  fade = tween(image_alpha, 1, 0, 40, eng::Ease::OutExpo);
+  fade = rise_away(*this, 1);
 }
 
 void oCustomer::on_timer(int n) {
@@ -217,11 +224,7 @@ void oCustomer::on_press() {
     for (auto& c : w.all<oCont>()) c.set_timer(3, oCont::kSaleMemory);
     w.tweens().cancel_field(&image_xscale);
     w.tweens().cancel_field(&image_yscale);
-    tween(image_xscale, 1, 1.5, 8, eng::Ease::InOutQuad, eng::TweenMode::ThereAndBack);
-    tween(image_yscale, 1, 1.5, 8, eng::Ease::InOutQuad, eng::TweenMode::ThereAndBack);
-    tween(flashalpha, 1, 0, 20, eng::Ease::OutSine);
-    play_sound(w, w.rng().choose({"purchase2", "purchase3"}));
-    play_sound(w, "sale");
+    sale_bounce(*this, flashalpha);
   }
 }
 
@@ -253,7 +256,7 @@ void oCustomer::on_draw() {
   price.halign = eng::HAlign::Center;
   price.xscale = price.yscale = 0.7;
   price.alpha = a;
-  const std::string p = "$" + counter_text(payment);
+  const std::string p = std::string(1, '$').append(counter_text(payment));
   c.text(g.font2, x, y + 23, p, price);
   if (unpayable == 1) {
     price.color = eng::kBlack;
@@ -271,7 +274,7 @@ void oCustomer::on_draw() {
     amount.valign = eng::VAlign::Middle;
     amount.xscale = amount.yscale = 0.7;
     amount.alpha = a;
-    c.text(g.font1, ox + 8, oy, "x" + counter_text(wantnumber), amount);
+    c.text(g.font1, ox + 8, oy, std::string(1, 'x').append(counter_text(wantnumber)), amount);
   }
 
   if (collected == 1 && flashalpha > 0)

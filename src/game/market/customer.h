@@ -13,6 +13,25 @@ struct Order {
 // The order for crop `want` with `foodunlocked` crops unlocked and the draw r (1 .. f).
 Order customer_order(double foodunlocked, double want, double r);
 
+// The fields of a sale that a customer and the boss both keep, listed under the same names so
+// scripts read either the same way.
+template <class Buyer>
+void describe_sale(eng::FieldVisitor& v, Buyer& b) {
+  v("want", b.want);
+  v("wantnumber", b.wantnumber);
+  v("payment", b.payment);
+  v("coins", b.coins);
+  v("collected", b.collected);
+  v("paid", b.paid);
+  v("unpayable", b.unpayable);
+}
+
+// What a served customer or boss does: it bounces, flashes white and rings the sale.
+void sale_bounce(eng::Entity& e, double& flashalpha);
+// How a figure of the row leaves, and a page closes: from whatever bounce or fade it had, it
+// rises 30 units and fades out from `alpha_from` over 40 frames. Returns the fade.
+eng::TweenId rise_away(eng::Entity& e, double alpha_from);
+
 // The slot fields cust1 .. cust5 by slot number; nullptr for any other number.
 double* slot_crop(double number);
 

@@ -45,12 +45,20 @@ void page_open(eng::Entity& p, int hold) {
 }
 
 void page_close(eng::Entity& p, int close) {
-  eng::World& w = p.world();
-  w.tweens().cancel_field(&p.y);
-  w.tweens().cancel_field(&p.image_alpha);
-  p.tween(p.y, p.y, p.y - 30, 40, eng::Ease::OutExpo);
-  p.tween(p.image_alpha, p.image_alpha, 0, 40, eng::Ease::OutExpo);
+  rise_away(p, p.image_alpha);
   p.set_timer(0, close);
+}
+
+// Both pages turn their rays and backdrop at one pace, and go the same way: timer 2 begins the
+// close, timer 0 ends it.
+void page_turn(double& rays, double& rot) {
+  rays += 0.5;
+  rot -= 0.2;
+}
+
+void page_timer(eng::Entity& p, int n, int close) {
+  if (n == 2) page_close(p, close);
+  if (n == 0) p.destroy();
 }
 
 // The new crops are asked for by new customers: the row is emptied and refills itself.
@@ -60,7 +68,7 @@ void replace_customers(eng::World& w) {
 }
 
 // Backdrop, veil, card and rays: the part both pages share.
-void page_draw_back(eng::Entity& p, double rays, double rot) {
+void page_draw_back(eng::Entity& p, double rays, double rot, int card_frame) {
   eng::World& w = p.world();
   eng::Canvas& c = w.canvas();
   const eng::ViewRect& v = w.view();
@@ -68,7 +76,7 @@ void page_draw_back(eng::Entity& p, double rays, double rot) {
   if (a - 0.6 > 0)
     c.sprite_ext(spr(w, "sRadialSpin"), 0, p.x, v.y + v.h / 2, 1.1, 1.1, rot, eng::kWhite, a - 0.6);
   c.sprite_stretched(spr(w, "sBlackPixel"), 0, v.x - 5, v.y, v.w + 10, v.h, eng::kBlack, a / 2);
-  c.sprite_ext(spr(w, "sUnlockedPage"), 0, p.x, p.y, 1, 1, 0, eng::kWhite, a);
+  c.sprite_ext(spr(w, "sUnlockedPage"), card_frame, p.x, p.y, 1, 1, 0, eng::kWhite, a);
   const eng::SpriteId r = spr(w, "s_effect_unlock");
   c.sprite_ext(r, 0, p.x + 2, p.y - 15, 1, 1, rays, eng::kWhite, a);
   c.sprite_ext(r, 0, p.x + 2, p.y - 15, 1, 1, rays, eng::kWhite, a);
@@ -109,21 +117,19 @@ void oFoodUnlocked::on_create() {
 }
 
 void oFoodUnlocked::on_step() {
-  rays += 0.5;
-  rot -= 0.2;
+  page_turn(rays, rot);
   name = unlock_page_name(int(image_index));
 }
 
 void oFoodUnlocked::on_timer(int n) {
-  if (n == 2) page_close(*this, kClose);
-  if (n == 0) destroy();
+  page_timer(*this, n, kClose);
 }
 
 void oFoodUnlocked::on_draw() {
   eng::World& w = world();
   eng::Canvas& c = w.canvas();
   const double a = image_alpha;
-  page_draw_back(*this, rays, rot);
+  page_draw_back(*this, rays, rot, 0);  // the card with the ribbon for the crop's name
 
   const double sx = image_xscale, sy = image_yscale, ang = image_angle;
   const int frame = int(image_index);
@@ -185,19 +191,17 @@ void oFinishedGame::on_create() {
 }
 
 void oFinishedGame::on_step() {
-  rays += 0.5;
-  rot -= 0.2;
+  page_turn(rays, rot);
 }
 
 void oFinishedGame::on_timer(int n) {
-  if (n == 2) page_close(*this, kClose);
-  if (n == 0) destroy();
+  page_timer(*this, n, kClose);
 }
 
 void oFinishedGame::on_draw() {
   eng::Canvas& c = world().canvas();
   const double a = image_alpha;
-  page_draw_back(*this, rays, rot);
+  page_draw_back(*this, rays, rot, 1);  // the card with its ribbon raised for the message
   eng::TextStyle st;
   st.halign = eng::HAlign::Center;
   shadowed(c, gs().fontbig, x, y - 20, "CONGRATS!", st, 5, a - 0.8, a, "CONGRATS!");

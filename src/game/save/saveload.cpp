@@ -87,22 +87,66 @@ std::optional<eng::Json> load_records(eng::Storage& s, const char* name) {
   return std::nullopt;
 }
 
+// A number a record keeps, by its name in the file and its field on the kind.
+template <class K>
+struct Member {
+  const char* name;
+  double K::*field;
+};
+
+// What a plant and a plot record keep, in the order the files write them: saving and loading
+// read the same list, so the two cannot drift apart.
+const std::array<Member<oFood>, 11> kPlantMembers = {{
+    {"x", &oFood::x},
+    {"y", &oFood::y},
+    {"image_index", &oFood::image_index},
+    {"creation", &oFood::creation},
+    {"level", &oFood::level},
+    {"levelmax", &oFood::levelmax},
+    {"growtime", &oFood::growtime},
+    {"foodlimit", &oFood::foodlimit},
+    {"foodinside", &oFood::foodinside},
+    {"foodcreatetime", &oFood::foodcreatetime},
+    {"foodcreateammount", &oFood::foodcreateammount},
+}};
+const std::array<Member<eng::Entity>, 3> kPlotMembers = {{
+    {"x", &eng::Entity::x},
+    {"y", &eng::Entity::y},
+    {"image_index", &eng::Entity::image_index},
+}};
+
 // Numbers of a record; nothing when one is missing or unusable.
-template <size_t N>
-std::optional<std::array<double, N>> members(const eng::Json& rec, const std::array<const char*, N>& names) {
+template <class K, size_t N>
+std::optional<std::array<double, N>> members(const eng::Json& rec,
+                                             const std::array<Member<K>, N>& names) {
   std::array<double, N> out{};
   for (size_t i = 0; i < N; ++i) {
-    const std::optional<double> v = eng::json_real(rec, names[i]);
+    const std::optional<double> v = eng::json_real(rec, names[i].name);
     if (!usable(v)) return std::nullopt;
     out[i] = *v;
   }
   return out;
 }
 
-constexpr std::array<const char*, 11> kPlantMembers = {
-    "x", "y", "image_index", "creation", "level", "levelmax", "growtime", "foodlimit",
-    "foodinside", "foodcreatetime", "foodcreateammount"};
-constexpr std::array<const char*, 3> kPlotMembers = {"x", "y", "image_index"};
+template <class K, size_t N>
+void assign(K& e, const std::array<Member<K>, N>& names, const std::array<double, N>& values) {
+  for (size_t i = 0; i < N; ++i) e.*names[i].field = values[i];
+}
+
+// A record of the kind's name and its members.
+template <class K, size_t N>
+eng::Json record(const K& e, const std::array<Member<K>, N>& names) {
+  eng::Json r = eng::Json::object();
+  r["obj"] = e.kind().name;
+  for (const Member<K>& m : names) r[m.name] = number(e.*m.field);
+  return r;
+}
+
+eng::Json document(eng::Json root) {
+  eng::Json doc = eng::Json::object();
+  doc["ROOT"] = std::move(root);
+  return doc;
+}
 
 // Plants come back only as one of the crop kinds.
 const eng::KindInfo* plant_kind(const eng::Json& rec) {
@@ -143,40 +187,20 @@ eng::Json plants_document(const eng::World& w) {
     // A bare oFood names no crop and could not come back.
     if (!crop_by_kind(p.kind().name)) continue;
     // A plant in the finger is saved where it was picked up from.
-    const bool held = p.drag == 1;
-    eng::Json r = eng::Json::object();
-    r["obj"] = p.kind().name;
-    r["x"] = number(held ? p.xpre : p.x);
-    r["y"] = number(held ? p.ypre : p.y);
-    r["image_index"] = number(p.image_index);
-    r["creation"] = number(p.creation);
-    r["level"] = number(p.level);
-    r["levelmax"] = number(p.levelmax);
-    r["growtime"] = number(p.growtime);
-    r["foodlimit"] = number(p.foodlimit);
-    r["foodinside"] = number(p.foodinside);
-    r["foodcreatetime"] = number(p.foodcreatetime);
-    r["foodcreateammount"] = number(p.foodcreateammount);
+    eng::Json r = record(p, kPlantMembers);
+    if (p.drag == 1) {
+      r["x"] = number(p.xpre);
+      r["y"] = number(p.ypre);
+    }
     root.push_back(std::move(r));
   }
-  eng::Json doc = eng::Json::object();
-  doc["ROOT"] = std::move(root);
-  return doc;
+  return document(std::move(root));
 }
 
 eng::Json plots_document(const eng::World& w) {
   eng::Json root = eng::Json::array();
-  for (auto& p : w.all<oSoil>()) {
-    eng::Json r = eng::Json::object();
-    r["obj"] = p.kind().name;
-    r["x"] = number(p.x);
-    r["y"] = number(p.y);
-    r["image_index"] = number(p.image_index);
-    root.push_back(std::move(r));
-  }
-  eng::Json doc = eng::Json::object();
-  doc["ROOT"] = std::move(root);
-  return doc;
+  for (auto& p : w.all<oSoil>()) root.push_back(record<eng::Entity>(p, kPlotMembers));
+  return document(std::move(root));
 }
 
 eng::Ini settings_document(double now) {
@@ -228,18 +252,7 @@ void oSaveLoad::load() {
         const auto m = k ? members(rec, kPlantMembers) : std::nullopt;
         if (!m) continue;
         auto* p = static_cast<oFood*>(w.create(*k, (*m)[0], (*m)[1]));
-        if (!p) continue;
-        p->x = (*m)[0];
-        p->y = (*m)[1];
-        p->image_index = (*m)[2];
-        p->creation = (*m)[3];
-        p->level = (*m)[4];
-        p->levelmax = (*m)[5];
-        p->growtime = (*m)[6];
-        p->foodlimit = (*m)[7];
-        p->foodinside = (*m)[8];
-        p->foodcreatetime = (*m)[9];
-        p->foodcreateammount = (*m)[10];
+        if (p) assign(*p, kPlantMembers, *m);
       }
     }
   }
@@ -253,10 +266,7 @@ void oSaveLoad::load() {
         const auto m = k ? members(rec, kPlotMembers) : std::nullopt;
         if (!m) continue;
         eng::Entity* p = w.create(*k, (*m)[0], (*m)[1]);
-        if (!p) continue;
-        p->x = (*m)[0];
-        p->y = (*m)[1];
-        p->image_index = (*m)[2];
+        if (p) assign(*p, kPlotMembers, *m);
       }
     }
   }

@@ -78,31 +78,41 @@ void oFoodtray::on_step() {
   place();
 }
 
+namespace {
+
+// Both overlay kinds wear the same picture over the tray and follow it; they differ in when
+// they follow and whether they take its frame.
+void dress_tray_top(eng::Entity& e) {
+  e.sprite = spr(e.world(), "sTray_Top");
+  e.image_speed = 0;
+  e.depth = kTopDepth;
+}
+
+const oFoodtray* follow_tray(eng::Entity& e) {
+  const oFoodtray* t = the_tray(e.world());
+  if (t) {
+    e.x = t->x;
+    e.y = t->y;
+  }
+  return t;
+}
+
+}  // namespace
+
 void oTray_Top::on_create() {
-  sprite = spr(world(), "sTray_Top");
-  image_speed = 0;
-  depth = kTopDepth;
+  dress_tray_top(*this);
 }
 
 void oTray_Top::on_step() {
-  if (const oFoodtray* t = the_tray(world())) {
-    x = t->x;
-    y = t->y;
-  }
+  follow_tray(*this);
 }
 
 void oTrayTop::on_create() {
-  sprite = spr(world(), "sTray_Top");
-  image_speed = 0;
-  depth = kTopDepth;
+  dress_tray_top(*this);
 }
 
 void oTrayTop::on_end_step() {
-  if (const oFoodtray* t = the_tray(world())) {
-    x = t->x;
-    y = t->y;
-    image_index = t->image_index;
-  }
+  if (const oFoodtray* t = follow_tray(*this)) image_index = t->image_index;
 }
 
 // ---------------------------------------------------------------- the strip

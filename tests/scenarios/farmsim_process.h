@@ -1,64 +1,71 @@
 #pragma once
-// A conversation with a farmsim process (`--script -`): send commands, ask for `state` or
-// `entities` and tap where things stand, as a player's finger would.
+// farmsim run as a separate process, as a script writer or another program meets it: a whole
+// script at once (`run_farmsim`), or a conversation over `--script -` (`Session`) that asks for
+// `state` or `entities` and taps where things stand, as a player's finger would.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
-namespace market_scenario {
+#include "game/save_folder.h"
 
-namespace fs = std::filesystem;
+namespace testing_game {
 
-// A fresh folder under the test's temp folder, unique per test and process.
-inline fs::path temp_folder(const std::string& tag) {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  fs::path d = fs::path(::testing::TempDir()) /
-               (tag + "_" + info->name() + "_" + std::to_string(getpid()));
-  fs::remove_all(d);
-  fs::create_directories(d);
-  return d;
-}
+struct FarmsimRun {
+  int code;
+  std::string out;  // standard output, then standard error
 
-inline void write_file(const fs::path& p, const std::string& data) {
-  std::ofstream(p, std::ios::binary) << data;
-}
+  // The output read as one JSON answer a line.
+  std::vector<nlohmann::json> answers() const {
+    std::vector<nlohmann::json> all;
+    std::istringstream lines(out);
+    std::string line;
+    while (std::getline(lines, line)) {
+      auto j = nlohmann::json::parse(line, nullptr, false);
+      EXPECT_FALSE(j.is_discarded()) << line;
+      all.push_back(j);
+    }
+    return all;
+  }
+};
 
-inline std::string read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+// How the script reaches farmsim: named by `--script FILE`, or fed to `--script -`.
+enum class ScriptFrom { file, standard_input };
 
-// A save folder past the tutorial: one plant on a planted plot beside an empty one.
-inline void write_farm(const fs::path& dir, const std::string& plant) {
-  const std::string z(1, '\0');
-  write_file(dir / "objects.sav", R"({"ROOT":[)" + plant + "]}" + z);
-  write_file(dir / "objects2.sav",
-             std::string(R"({"ROOT":[{"obj":"oSoil","x":672,"y":192,"image_index":0},)") +
-                 R"({"obj":"oSoilempty","x":672,"y":224,"image_index":1}]})" + z);
-}
-
-inline std::string tomato_plant(int level, int inside) {
-  return R"({"obj":"oTomato","x":672,"y":192,"image_index":0,"creation":0,"level":)" +
-         std::to_string(level) +
-         R"(,"levelmax":9,"growtime":120,"foodlimit":1,"foodinside":)" + std::to_string(inside) +
-         R"(,"foodcreatetime":600,"foodcreateammount":1})";
+// Runs farmsim with a whole script and waits for it to end.
+inline FarmsimRun run_farmsim(const std::string& args, const std::string& script,
+                              ScriptFrom from = ScriptFrom::standard_input) {
+  const fs::path dir = temp_folder("farmsim_script");
+  const std::string path = (dir / "script.txt").string();
+  write_file(path, script);
+  const std::string how = from == ScriptFrom::file ? " --script " + path : " --script - < " + path;
+  const std::string cmd = std::string(PA_FARMSIM) + " " + args + how + " 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) {
+    ADD_FAILURE() << "popen: " << cmd;
+    return {-1, ""};
+  }
+  std::string out;
+  std::array<char, 4096> buf;
+  size_t n;
+  while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
+  const int status = pclose(p);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
 
 class Session {
  public:
   explicit Session(const std::string& args) {
     static int sessions = 0;
-    err_path_ = fs::path(::testing::TempDir()) /
-                ("market_session_" + std::to_string(getpid()) + "_" + std::to_string(++sessions) + ".err");
+    err_path_ = fs::path(::testing::TempDir()) / ("farmsim_session_" + std::to_string(getpid()) +
+                                                  "_" + std::to_string(++sessions) + ".err");
     int in[2], out[2];
     if (pipe(in) != 0 || pipe(out) != 0) ADD_FAILURE() << "pipe";
     pid_ = fork();
@@ -67,7 +74,8 @@ class Session {
       dup2(out[1], 1);
       close(in[1]);
       close(out[0]);
-      const std::string cmd = std::string(PA_FARMSIM) + " " + args + " --script - 2>" + err_path_.string();
+      const std::string cmd =
+          std::string(PA_FARMSIM) + " " + args + " --script - 2>" + err_path_.string();
       execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
       _exit(127);
     }
@@ -136,4 +144,4 @@ class Session {
   fs::path err_path_;
 };
 
-}  // namespace market_scenario
+}  // namespace testing_game
