@@ -4,18 +4,14 @@
 
 #include "art/art.h"
 #include "art/market_build.h"
+#include "art/paint.h"
 
 namespace art {
 
 namespace {
 
 eng::Picture strip(std::string name, std::vector<Image> frames, int xo, int yo) {
-  eng::Picture p;
-  p.name = std::move(name);
-  p.w = frames.front().w, p.h = frames.front().h;
-  p.xorig = xo, p.yorig = yo;
-  p.frames = std::move(frames);
-  return p;
+  return make_picture(std::move(name), std::move(frames), xo, yo);
 }
 
 // The crop picture strip is stacked under the shop's crop icons (orders, the unlock card's

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "art/market_build.h"
+#include "art/paint.h"
 #include "art/market_figures.h"
 
 namespace art::market {
@@ -14,12 +15,7 @@ int iround(double v) {
 }
 
 eng::Picture strip(std::string name, std::vector<Image> frames, int xo, int yo) {
-  eng::Picture p;
-  p.name = std::move(name);
-  p.w = frames.front().w, p.h = frames.front().h;
-  p.xorig = xo, p.yorig = yo;
-  p.frames = std::move(frames);
-  return p;
+  return make_picture(std::move(name), std::move(frames), xo, yo);
 }
 
 // One frame of a coin turning about its vertical axis: `turn` 0 faces the viewer, 0.5 is edge on.

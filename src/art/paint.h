@@ -6,12 +6,26 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/assets.h"
 #include "engine/image.h"
 
 namespace art {
+
+// A picture strip from its frames (all of one size) with its origin.
+inline eng::Picture make_picture(std::string name, std::vector<eng::Image> frames, int xo, int yo) {
+  eng::Picture p;
+  p.name = std::move(name);
+  p.w = frames.empty() ? 0 : frames.front().w;
+  p.h = frames.empty() ? 0 : frames.front().h;
+  p.xorig = xo;
+  p.yorig = yo;
+  p.frames = std::move(frames);
+  return p;
+}
 
 using eng::Image;
 using eng::Rgba;
