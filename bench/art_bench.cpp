@@ -35,14 +35,7 @@ void BM_BuildScenery(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildScenery)->Unit(benchmark::kMillisecond);
 
-void BM_BuildSounds(benchmark::State& state) {
-  for (auto _ : state) {
-    eng::Assets a;
-    art::build_sounds(a);
-    benchmark::DoNotOptimize(a.sound_count());
-  }
-}
-BENCHMARK(BM_BuildSounds)->Unit(benchmark::kMillisecond);
+// The sound effects on their own are timed by audio_bench.
 
 }  // namespace
 
