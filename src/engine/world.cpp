@@ -131,18 +131,22 @@ void World::input_key(Key k) { input_.push_back({InputEvent::KeyPress, 0, 0, k})
 void World::take_input() {
   pressed_ = released_ = rpressed_ = mpressed_ = false;
   keys_.clear();
+  // Once a press (of any button) is taken, its handlers must see the place where it happened:
+  // anything that would move the pointer waits for the next frame.
+  bool placed = false;
   while (!input_.empty()) {
     const InputEvent ev = input_.front();
     switch (ev.type) {
       case InputEvent::Press:
-        if (pressed_ || released_) return;  // one press per frame; the rest waits
+        if (placed || released_) return;  // one press per frame; the rest waits
         ptr_vx_ = ev.vx;
         ptr_vy_ = ev.vy;
         if (!down_) pressed_ = true;
         down_ = true;
+        placed = true;
         break;
       case InputEvent::Move:
-        if (released_) return;  // a move after a release belongs to the next frame
+        if (placed || released_) return;  // a move after a press or release is the next frame's
         ptr_vx_ = ev.vx;
         ptr_vy_ = ev.vy;
         break;
@@ -152,16 +156,12 @@ void World::take_input() {
         down_ = false;
         break;
       case InputEvent::Right:
-        if (rpressed_) return;
-        ptr_vx_ = ev.vx;
-        ptr_vy_ = ev.vy;
-        rpressed_ = true;
-        break;
       case InputEvent::Middle:
-        if (mpressed_) return;
+        if (placed || released_) return;
         ptr_vx_ = ev.vx;
         ptr_vy_ = ev.vy;
-        mpressed_ = true;
+        (ev.type == InputEvent::Right ? rpressed_ : mpressed_) = true;
+        placed = true;
         break;
       case InputEvent::KeyPress:
         keys_.push_back(ev.key);

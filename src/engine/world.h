@@ -10,8 +10,9 @@
 //      unless a rule that fired before it re-armed it. A timer set to 1 anywhere in frame F
 //      (timer rules included) fires in frame F + 1; re-armed in its own rule it repeats;
 //      setting one replaces its count; 0 disarms.
-//   4. Pointer: the input queued since the last frame is taken (at most one press and one
-//      release per frame; the rest waits for the next frame), then: pressed on an entity
+//   4. Pointer: the input queued since the last frame is taken (at most one press of any button
+//      and one release per frame, and nothing that moves the pointer after a press or a release:
+//      the rest waits for the next frame, so a press's handlers see where it happened), then: pressed on an entity
 //      (on_press, to every entity whose mask holds the pointer), pressed anywhere
 //      (on_global_press), released on an entity (on_release), released anywhere
 //      (on_global_release), held (on_global_hold, every frame the button is down, the press's

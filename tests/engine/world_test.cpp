@@ -311,6 +311,27 @@ TEST_F(WorldTest, PointerIsInViewUnitsAndReadThroughTheViewNow) {
   EXPECT_EQ(world_.pointer_vx(), 2);
 }
 
+TEST_F(WorldTest, APressIsHandledWhereItHappened) {
+  class Where : public eng::Entity {
+   public:
+    void on_global_press() override { seen.push_back({world().mouse_x(), 0}); }
+    void on_middle_press() override { seen.push_back({world().mouse_x(), 1}); }
+    std::vector<std::pair<double, int>> seen;
+  };
+  auto& w = world_.create<Where>(0, 0);
+  world_.input_middle_press(10, 10);
+  world_.input_middle_press(20, 10);  // a second middle press waits
+  world_.input_move(30, 10);          // and so does a move queued behind it
+  world_.input_press(30, 10);
+  world_.input_move(40, 10);          // a drag's first move comes a frame after its press
+  world_.frame();
+  world_.frame();
+  world_.frame();
+  world_.frame();
+  EXPECT_EQ(w.seen, (std::vector<std::pair<double, int>>{{10, 1}, {20, 1}, {30, 0}}));
+  EXPECT_EQ(world_.pointer_vx(), 40);
+}
+
 TEST_F(WorldTest, AnimationsDieWithTheirEntity) {
   auto& o = world_.create<Other>(0, 0);
   const eng::TweenId t = o.tween(o.x, 0, 100, 10, eng::Ease::Linear);
