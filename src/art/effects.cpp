@@ -12,16 +12,9 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
+// A strip of blank frames to paint into.
 eng::Picture strip(const char* name, int w, int h, int frames, int xo, int yo) {
-  eng::Picture p;
-  p.name = name;
-  p.w = w;
-  p.h = h;
-  p.xorig = xo;
-  p.yorig = yo;
-  p.frames.reserve(size_t(frames));
-  for (int i = 0; i < frames; ++i) p.frames.emplace_back(w, h);
-  return p;
+  return make_picture(name, std::vector<Image>(size_t(frames), Image(w, h)), xo, yo);
 }
 
 // --- Level bar ---------------------------------------------------------------------------------

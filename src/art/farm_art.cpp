@@ -12,17 +12,6 @@
 namespace art::farm {
 namespace {
 
-eng::Picture picture(const char* name, int w, int h, int xo, int yo, std::vector<Image> frames) {
-  eng::Picture p;
-  p.name = name;
-  p.w = w;
-  p.h = h;
-  p.xorig = xo;
-  p.yorig = yo;
-  p.frames = std::move(frames);
-  return p;
-}
-
 
 // ---- planters: drawn under plants of the top levels, in the same 32 x 40 frame as the plant
 // (origin (0, 8)); the plant's frame 8 stands on the planter's soil at row 31.
@@ -420,31 +409,31 @@ void build_farm(eng::Assets& a) {
   using namespace farm;
   std::vector<Image> f;
   for (int k = 0; k < 4; ++k) f.push_back(planter(k));
-  a.add_picture(picture("sPlanter", 32, 40, 0, 8, f));
+  a.add_picture(make_picture("sPlanter", f, 0, 8));
 
   constexpr int kVariants = 4;
   f.clear();
   for (int v = 0; v < kVariants; ++v) f.push_back(planted_plot(v));
-  a.add_picture(picture("sSoil", 32, 32, 0, 0, f));
+  a.add_picture(make_picture("sSoil", f, 0, 0));
   f.clear();
   for (int v = 0; v < kVariants; ++v) f.push_back(empty_plot(v));
-  a.add_picture(picture("sSoilempty", 32, 32, 0, 0, f));
+  a.add_picture(make_picture("sSoilempty", f, 0, 0));
   f.clear();
   for (int v = 0; v < kVariants; ++v) f.push_back(backing(v));
   {
     // The backing overlaps its neighbours' margins; its box is still its cell.
-    eng::Picture p = picture("sSoilBack", 40, 40, 4, 4, f);
+    eng::Picture p = make_picture("sSoilBack", f, 4, 4);
     p.bbox_left = 4;
     p.bbox_top = 4;
     p.bbox_right = 35;
     p.bbox_bottom = 35;
     a.add_picture(std::move(p));
   }
-  a.add_picture(picture("sSoil_extra", 48, 48, 8, 8, {backing_extra()}));
+  a.add_picture(make_picture("sSoil_extra", {backing_extra()}, 8, 8));
 
   f.clear();
   for (int s = 0; s < 4; ++s) f.push_back(fence(s));
-  a.add_picture(picture("sFence", 36, 44, kFx, kFy, f));
+  a.add_picture(make_picture("sFence", f, kFx, kFy));
 
   const BasketLook plain{ramp(0x2e4a1e, 0x4e7a2e, 0x74a63c, 0xa8d460), ramp(0x5a3416, 0xa0682e, 0xcc9448, 0xf0c47a),
                          pal::wood, rgb(0xc83c2c)};
@@ -453,20 +442,20 @@ void build_farm(eng::Assets& a) {
   for (auto [name, look] : {std::pair{"sCollecter", &plain}, {"sCollectorGold", &golden}}) {
     f.clear();
     for (int k = 0; k < 4; ++k) f.push_back(basket_frame(*look, k));
-    a.add_picture(picture(name, 52, 52, 26, 26, f));
+    a.add_picture(make_picture(name, f, 26, 26));
   }
 
-  a.add_picture(picture("sFoodtray", kTrayW, kTrayH, 0, kTrayOy, {tray_panel()}));
-  a.add_picture(picture("sTray_Top", kTrayW, kTrayH, 0, kTrayOy, {tray_top()}));
+  a.add_picture(make_picture("sFoodtray", {tray_panel()}, 0, kTrayOy));
+  a.add_picture(make_picture("sTray_Top", {tray_top()}, 0, kTrayOy));
 
   std::vector<Image> icons, shadows;
   for (int c = 1; c <= 26; ++c) {
     icons.push_back(crop_icon(c));
     shadows.push_back(icon_shadow(icons.back()));
   }
-  a.add_picture(picture("sBuyIcons", 16, 16, 8, 8, icons));
-  a.add_picture(picture("sBuyFood", 16, 16, 8, 11, icons));
-  a.add_picture(picture("sBuyIcons2_shadow", 16, 16, 8, 11, shadows));
+  a.add_picture(make_picture("sBuyIcons", icons, 8, 8));
+  a.add_picture(make_picture("sBuyFood", icons, 8, 11));
+  a.add_picture(make_picture("sBuyIcons2_shadow", shadows, 8, 11));
 }
 
 }  // namespace art

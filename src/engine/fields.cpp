@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 namespace eng {
-namespace {
 
 bool parse_real(std::string_view text, double& out) {
   std::string s(text);
@@ -17,6 +16,8 @@ bool parse_real(std::string_view text, double& out) {
   out = v;
   return true;
 }
+
+namespace {
 
 class Setter : public FieldVisitor {
  public:

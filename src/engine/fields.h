@@ -19,6 +19,9 @@ class FieldVisitor {
   virtual void operator()(std::string_view name, uint64_t& v) = 0;  // tween handles
 };
 
+// A whole text read as a finite real number; false (and `out` untouched) when it is not one.
+bool parse_real(std::string_view text, double& out);
+
 // Sets the field called `name` among those `describe` lists, from text; false when there is no
 // such field or the text is not a value of its type.
 bool set_field(const std::function<void(FieldVisitor&)>& describe, std::string_view name,

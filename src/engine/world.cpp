@@ -197,11 +197,8 @@ void World::frame() {
 
   // 3. timers: every armed timer of every entity counts down first, then the ones that reached
   // 0 fire, so a timer set to 1 by another timer's rule waits for the next frame too.
-  struct Due {
-    Entity* e;
-    int n;
-  };
-  std::vector<Due> due;
+  std::vector<Due>& due = due_;
+  due.clear();
   each([&due](Entity& e) {
     for (int i = 0; i < 12; ++i) {
       int& t = e.timers[size_t(i)];
@@ -303,8 +300,8 @@ void World::frame() {
 
 void World::draw_entities() {
   if (!canvas_.discarding()) canvas_.begin_frame(view_, scale_);
-  std::vector<Entity*> order;
-  order.reserve(entities_.size());
+  std::vector<Entity*>& order = draw_order_;
+  order.clear();
   for (auto& e : entities_)
     if (e->alive_ && e->visible) order.push_back(e.get());
   std::stable_sort(order.begin(), order.end(),

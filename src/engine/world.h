@@ -222,6 +222,7 @@ class World {
   Tweens& tweens() { return tweens_; }
   Random& rng() { return rng_; }
   Mixer& audio() { return mixer_; }
+  const Mixer& audio() const { return mixer_; }
   Canvas& canvas() { return canvas_; }
   const Assets& assets() const { return assets_; }
   int render_scale() const { return scale_; }
@@ -280,6 +281,13 @@ class World {
   std::deque<AsyncEvent> async_;
   bool suspend_pending_ = false, suspended_ = false;
   uint64_t frames_ = 0;
+  // Buffers the frame reuses, so a frame allocates nothing once the farm is set up.
+  struct Due {
+    Entity* e;
+    int n;
+  };
+  std::vector<Due> due_;
+  std::vector<Entity*> draw_order_;
 };
 
 }  // namespace eng

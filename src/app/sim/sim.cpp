@@ -29,14 +29,7 @@ std::vector<std::string> split(const std::string& line) {
   return w;
 }
 
-bool to_real(const std::string& s, double& out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  double v = std::strtod(s.c_str(), &end);
-  if (end != s.c_str() + s.size() || !std::isfinite(v)) return false;
-  out = v;
-  return true;
-}
+bool to_real(const std::string& s, double& out) { return eng::parse_real(s, out); }
 
 bool to_int(const std::string& s, long long& out) {
   if (s.empty()) return false;

@@ -16,7 +16,7 @@ void stop_sound(eng::World& w, std::string_view name) {
 
 bool sound_playing(const eng::World& w, std::string_view name) {
   eng::SoundId s = w.assets().sound(name);
-  return s && const_cast<eng::World&>(w).audio().is_playing(s);
+  return s && w.audio().is_playing(s);
 }
 
 void request_save(eng::World& w) {

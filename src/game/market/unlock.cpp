@@ -23,44 +23,6 @@ double clamp01(double a) {
   return std::max(0.0, std::min(1.0, a));
 }
 
-// What both pages do as they appear: drop in and fade in, the crop swaying, and the farm put
-// back to plain play underneath.
-void page_open(eng::Entity& p, int hold) {
-  eng::World& w = p.world();
-  p.depth = oFoodUnlocked::kDepth;
-  p.image_speed = 0;
-  p.tween(p.y, 50, p.y, 30, eng::Ease::OutBack);
-  p.tween(p.image_xscale, 3, 4, 60, eng::Ease::InOutSine, eng::TweenMode::Forever);
-  p.tween(p.image_yscale, 3, 4, 60, eng::Ease::InOutSine, eng::TweenMode::Forever);
-  p.tween(p.image_angle, -10, 10, 150, eng::Ease::InOutSine, eng::TweenMode::Forever);
-  p.tween(p.image_alpha, 0, 1, 40, eng::Ease::OutExpo);
-  p.set_timer(2, hold);
-
-  // The menu buttons learn of the page through their `open` flag; written by name so that a
-  // button kind that keeps no such flag is simply left alone.
-  for (auto& b : w.all<oButton>())
-    eng::set_field([&b](eng::FieldVisitor& v) { b.describe(v); }, "open", "0");
-  for (auto& b : w.all<oBlackPixel>()) b.shade = 0;
-  gs().landbuying = kModeNormal;
-}
-
-void page_close(eng::Entity& p, int close) {
-  rise_away(p, p.image_alpha);
-  p.set_timer(0, close);
-}
-
-// Both pages turn their rays and backdrop at one pace, and go the same way: timer 2 begins the
-// close, timer 0 ends it.
-void page_turn(double& rays, double& rot) {
-  rays += 0.5;
-  rot -= 0.2;
-}
-
-void page_timer(eng::Entity& p, int n, int close) {
-  if (n == 2) page_close(p, close);
-  if (n == 0) p.destroy();
-}
-
 // The new crops are asked for by new customers: the row is emptied and refills itself.
 void replace_customers(eng::World& w) {
   for (oCustomer* c : w.all<oCustomer>().to_vector())
@@ -68,18 +30,18 @@ void replace_customers(eng::World& w) {
 }
 
 // Backdrop, veil, card and rays: the part both pages share.
-void page_draw_back(eng::Entity& p, double rays, double rot, int card_frame) {
+void page_draw_back(PageBase& p, int card_frame) {
   eng::World& w = p.world();
   eng::Canvas& c = w.canvas();
   const eng::ViewRect& v = w.view();
   const double a = p.image_alpha;
   if (a - 0.6 > 0)
-    c.sprite_ext(spr(w, "sRadialSpin"), 0, p.x, v.y + v.h / 2, 1.1, 1.1, rot, eng::kWhite, a - 0.6);
+    c.sprite_ext(spr(w, "sRadialSpin"), 0, p.x, v.y + v.h / 2, 1.1, 1.1, p.rot, eng::kWhite, a - 0.6);
   c.sprite_stretched(spr(w, "sBlackPixel"), 0, v.x - 5, v.y, v.w + 10, v.h, eng::kBlack, a / 2);
   c.sprite_ext(spr(w, "sUnlockedPage"), card_frame, p.x, p.y, 1, 1, 0, eng::kWhite, a);
   const eng::SpriteId r = spr(w, "s_effect_unlock");
-  c.sprite_ext(r, 0, p.x + 2, p.y - 15, 1, 1, rays, eng::kWhite, a);
-  c.sprite_ext(r, 0, p.x + 2, p.y - 15, 1, 1, rays, eng::kWhite, a);
+  c.sprite_ext(r, 0, p.x + 2, p.y - 15, 1, 1, p.rays, eng::kWhite, a);
+  c.sprite_ext(r, 0, p.x + 2, p.y - 15, 1, 1, p.rays, eng::kWhite, a);
 }
 
 // A text in white over its black copy.
@@ -99,12 +61,54 @@ void shadowed(eng::Canvas& c, const eng::Font& f, double x, double y, const std:
 
 }  // namespace
 
-// ---------------------------------------------------------------- unlock page
+// ---------------------------------------------------------------- both pages
 
-void oFoodUnlocked::describe(eng::FieldVisitor& v) {
+// As a page appears: it drops in and fades in, the crop sways, and the farm is put back to plain
+// play underneath.
+void PageBase::on_create() {
+  eng::World& w = world();
+  depth = kDepth;
+  image_speed = 0;
+  tween(y, 50, y, 30, eng::Ease::OutBack);
+  tween(image_xscale, 3, 4, 60, eng::Ease::InOutSine, eng::TweenMode::Forever);
+  tween(image_yscale, 3, 4, 60, eng::Ease::InOutSine, eng::TweenMode::Forever);
+  tween(image_angle, -10, 10, 150, eng::Ease::InOutSine, eng::TweenMode::Forever);
+  tween(image_alpha, 0, 1, 40, eng::Ease::OutExpo);
+  set_timer(2, hold_);
+
+  // The menu buttons learn of the page through their `open` flag; written by name so that a
+  // button kind that keeps no such flag is simply left alone.
+  for (auto& b : w.all<oButton>())
+    eng::set_field([&b](eng::FieldVisitor& v) { b.describe(v); }, "open", "0");
+  for (auto& b : w.all<oBlackPixel>()) b.shade = 0;
+  gs().landbuying = kModeNormal;
+}
+
+// Both pages turn their rays and backdrop at one pace.
+void PageBase::on_step() {
+  rays += 0.5;
+  rot -= 0.2;
+}
+
+// Timer 2 begins the close, timer 0 ends it.
+void PageBase::on_timer(int n) {
+  if (n == 2) {
+    rise_away(*this, image_alpha);
+    set_timer(0, kClose);
+  }
+  if (n == 0) destroy();
+}
+
+void PageBase::describe(eng::FieldVisitor& v) {
   Entity::describe(v);
   v("rays", rays);
   v("rot", rot);
+}
+
+// ---------------------------------------------------------------- unlock page
+
+void oFoodUnlocked::describe(eng::FieldVisitor& v) {
+  PageBase::describe(v);
   v("name", name);
 }
 
@@ -112,24 +116,20 @@ void oFoodUnlocked::on_create() {
   sprite = spr(world(), "sBuyIcons");
   // The crop just unlocked; the boss that creates the page names the frame too.
   image_index = gs().foodunlocked - 1;
-  page_open(*this, kHold);
+  PageBase::on_create();
   name = unlock_page_name(int(image_index));
 }
 
 void oFoodUnlocked::on_step() {
-  page_turn(rays, rot);
+  PageBase::on_step();
   name = unlock_page_name(int(image_index));
-}
-
-void oFoodUnlocked::on_timer(int n) {
-  page_timer(*this, n, kClose);
 }
 
 void oFoodUnlocked::on_draw() {
   eng::World& w = world();
   eng::Canvas& c = w.canvas();
   const double a = image_alpha;
-  page_draw_back(*this, rays, rot, 0);  // the card with the ribbon for the crop's name
+  page_draw_back(*this, 0);  // the card with the ribbon for the crop's name
 
   const double sx = image_xscale, sy = image_yscale, ang = image_angle;
   const int frame = int(image_index);
@@ -179,29 +179,15 @@ void oFoodUnlocked::on_destroy() {
 
 // ---------------------------------------------------------------- finished page
 
-void oFinishedGame::describe(eng::FieldVisitor& v) {
-  Entity::describe(v);
-  v("rays", rays);
-  v("rot", rot);
-}
-
 void oFinishedGame::on_create() {
   sprite = 0;
-  page_open(*this, kHold);
-}
-
-void oFinishedGame::on_step() {
-  page_turn(rays, rot);
-}
-
-void oFinishedGame::on_timer(int n) {
-  page_timer(*this, n, kClose);
+  PageBase::on_create();
 }
 
 void oFinishedGame::on_draw() {
   eng::Canvas& c = world().canvas();
   const double a = image_alpha;
-  page_draw_back(*this, rays, rot, 1);  // the card with its ribbon raised for the message
+  page_draw_back(*this, 1);  // the card with its ribbon raised for the message
   eng::TextStyle st;
   st.halign = eng::HAlign::Center;
   shadowed(c, gs().fontbig, x, y - 20, "CONGRATS!", st, 5, a - 0.8, a, "CONGRATS!");
