@@ -26,6 +26,16 @@ class oSpin : public eng::Entity {
   void on_destroy() override;
 };
 
+// The offer panel of a rewarded video; the offers of every reward derive from it.
+class oWatchAdAsk : public eng::Entity {
+  ENG_KIND(oWatchAdAsk, eng::Entity)
+};
+
+// The treasure chest.
+class oChest : public eng::Entity {
+  ENG_KIND(oChest, eng::Entity)
+};
+
 // Placeholder until the advert service's rules come: the loader just stands.
 class oAds_Load : public eng::Entity {
   ENG_KIND(oAds_Load, eng::Entity)

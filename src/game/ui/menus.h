@@ -9,6 +9,17 @@ class oButton : public eng::Entity {
   ENG_KIND(oButton, eng::Entity)
 };
 
+// The three menu buttons: options, shop and storage.
+class oOptions : public oButton {
+  ENG_KIND(oOptions, oButton)
+};
+class oShop : public oButton {
+  ENG_KIND(oShop, oButton)
+};
+class oStorage : public oButton {
+  ENG_KIND(oStorage, oButton)
+};
+
 // A sliding menu panel. Placeholder until the panels' rules come: they stand closed (`open` 0).
 class oMenuparent : public eng::Entity {
   ENG_KIND(oMenuparent, eng::Entity)
