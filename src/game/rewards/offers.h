@@ -13,8 +13,8 @@ namespace game {
 class oWatchAdAsk : public eng::Entity {
   ENG_KIND(oWatchAdAsk, eng::Entity)
  public:
-  eng::EntityId close_mark = 0;  // its close mark oClose (listed as `close`)
-  eng::EntityId PlayButton = 0;  // its first offer button oPlayAddButton
+  eng::EntityId close_mark = 0;   // its close mark oClose (listed as `close`)
+  eng::EntityId PlayButton = 0;   // its first offer button oPlayAddButton
   std::string message, message2;  // two lines the derived panels draw
   double selected = 0;            // 1 from asking for a video until the reward is granted
   eng::TweenId tween = 0;         // its slide; no press closes it while one runs

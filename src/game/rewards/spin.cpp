@@ -4,7 +4,9 @@
 
 namespace game {
 
-void oSpin::on_destroy() { gs().lastspin = eng::day_of_year(world().now()); }
+void oSpin::on_destroy() {
+  gs().lastspin = eng::day_of_year(world().now());
+}
 
 void oSpin::describe(eng::FieldVisitor& v) {
   oWatchAdAsk::describe(v);

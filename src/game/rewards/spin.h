@@ -30,14 +30,14 @@ class oSpin : public oWatchAdAsk {
 class oSpinWheel : public eng::Entity {
   ENG_KIND(oSpinWheel, eng::Entity)
  public:
-  double curspd = 0;            // degrees a frame
-  double topspd = 15;           // full speed
-  double rot = 0;               // the wheel's angle, degrees, counter-clockwise
-  double spinning = 0;          // 0 not started, 1 starting and at full speed, 2 slowing and stopped
-  eng::EntityId chosen = 0;     // the chosen prize; none until the wheel stops
-  double overlay = 0;           // opacity of the darkening over the stopped wheel
-  eng::EntityId ontop = 0;      // its overlay picture oOntop
-  double rotstop = 0;           // the angle it comes to rest at
+  double curspd = 0;         // degrees a frame
+  double topspd = 15;        // full speed
+  double rot = 0;            // the wheel's angle, degrees, counter-clockwise
+  double spinning = 0;       // 0 not started, 1 starting and at full speed, 2 slowing and stopped
+  eng::EntityId chosen = 0;  // the chosen prize; none until the wheel stops
+  double overlay = 0;        // opacity of the darkening over the stopped wheel
+  eng::EntityId ontop = 0;   // its overlay picture oOntop
+  double rotstop = 0;        // the angle it comes to rest at
   void describe(eng::FieldVisitor& v) override;
 };
 
