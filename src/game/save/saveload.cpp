@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <cstdlib>
 #include <iostream>
+#include <vector>
 
 #include "engine/datetime.h"
 #include "game/core/gates.h"
@@ -26,52 +27,11 @@ eng::Json number(double v) {
   return eng::Json(v);
 }
 
-double* settings_field(const std::string& key) {
-  GameState& g = gs();
-  struct Named {
-    const char* name;
-    double GameState::*field;
-  };
-  static const Named kFields[] = {
-      {"cust1", &GameState::cust1},
-      {"cust2", &GameState::cust2},
-      {"cust3", &GameState::cust3},
-      {"cust4", &GameState::cust4},
-      {"cust5", &GameState::cust5},
-      {"timesaved", &GameState::timesaved},
-      {"lastchest", &GameState::lastchest},
-      {"lastspin", &GameState::lastspin},
-      {"sound", &GameState::sound},
-      {"music", &GameState::music},
-      {"gems", &GameState::gems},
-      {"gold", &GameState::gold},
-      {"level", &GameState::level},
-      {"levelneeded", &GameState::levelneeded},
-      {"foodunlocked", &GameState::foodunlocked},
-      {"customers_welcome", &GameState::customers_welcome},
-      {"landcost", &GameState::landcost},
-  };
-  for (const Named& n : kFields)
-    if (key == n.name) return &(g.*n.field);
-  return g.stock(key);
-}
-
-// The value a key takes when the file or the key is missing (or its value is no number).
-bool slot_key(const std::string& key) {
-  return key.size() == 5 && key.compare(0, 4, "cust") == 0 && key[4] >= '1' && key[4] <= '5';
-}
-
-double load_default(const std::string& key, double now) {
-  if (slot_key(key)) return 1;
-  if (key == "timesaved" || key == "lastchest") return now;
-  if (key == "lastspin") return eng::day_of_year(now) - 1;
-  if (key == "sound" || key == "music") return 1;
-  if (key == "gold") return 8;
-  if (key == "levelneeded") return 10;
-  if (key == "foodunlocked") return 1;
-  if (key == "landcost") return 150;
-  if (key == "tomato") return 1;
-  return 0;  // gems, level, customers_welcome and the other stocks
+// A saved value's row, found by its member.
+const StateRow& saved_row(double GameState::*m) {
+  for (const StateRow& r : state_record())
+    if (r.saved && r.number() == m) return r;
+  std::abort();  // every saved member has a row
 }
 
 // A JSON save file, or nothing when it is missing or cannot be used; an unusable one is kept
@@ -166,16 +126,11 @@ const eng::KindInfo* plot_kind(const eng::Json& rec) {
 
 }  // namespace
 
-const std::array<const char*, 43>& settings_keys() {
-  static const std::array<const char*, 43> keys = [] {
-    std::array<const char*, 43> k{};
-    const char* head[] = {"cust1",  "cust2",       "cust3", "cust4",        "cust5",
-                          "timesaved", "lastchest", "lastspin", "sound",    "music",
-                          "gems",   "gold",        "level", "levelneeded",  "foodunlocked",
-                          "customers_welcome",     "landcost"};
-    size_t n = 0;
-    for (const char* h : head) k[n++] = h;
-    for (const CropInfo& c : crops()) k[n++] = c.stock;
+std::span<const char* const> settings_keys() {
+  static const std::vector<const char*> keys = [] {
+    std::vector<const char*> k;
+    for (const StateRow& r : state_record())
+      if (r.saved) k.push_back(r.name);
     return k;
   }();
   return keys;
@@ -204,14 +159,13 @@ eng::Json plots_document(const eng::World& w) {
 }
 
 eng::Ini settings_document(double now) {
+  GameState& g = gs();
   eng::Ini ini;
-  for (const char* key : settings_keys()) {
-    if (std::strcmp(key, "timesaved") == 0) {
-      ini.set_real(kSettingsSection, key, now);  // the moment of writing, not the field
-      continue;
-    }
-    const double* f = settings_field(key);
-    ini.set_real(kSettingsSection, key, f ? *f : 0);
+  for (const StateRow& r : state_record()) {
+    if (!r.saved) continue;
+    const double GameState::*m = r.number();
+    // The moment of writing, not the field: the next load counts the time away from it.
+    ini.set_real(kSettingsSection, r.name, m == &GameState::timesaved ? now : g.*m);
   }
   return ini;
 }
@@ -280,31 +234,30 @@ void oSaveLoad::load() {
       ini.reset();
     }
   }
-  auto read = [&](const std::string& key) {
-    const double fallback = load_default(key, now);
+  auto read = [&](const StateRow& r) {
+    const double fallback = r.load.at(now);
     if (!ini) return fallback;
-    const std::optional<double> v = ini->get_real(kSettingsSection, key);
+    const std::optional<double> v = ini->get_real(kSettingsSection, r.name);
     return usable(v) ? *v : fallback;
+  };
+  auto slot = [](const StateRow& r) {
+    for (int n = 1; n <= 5; ++n)
+      if (slot_crop(n) == &(gs().*r.number())) return true;
+    return false;
   };
 
   // 3. The slots' crops, then 4. the five customers (their orders follow two frames later).
-  g.cust1 = read("cust1");
-  g.cust2 = read("cust2");
-  g.cust3 = read("cust3");
-  g.cust4 = read("cust4");
-  g.cust5 = read("cust5");
+  for (const StateRow& r : state_record())
+    if (r.saved && slot(r)) g.*r.number() = read(r);
   for (int i = 0; i < 5; ++i) w.create<oCustomer>(w.view().x + 44 + 32 * i, -64);
 
   // 5. Time away. A stored moment later than now (the clock was set back) is no time away.
-  g.timesaved = std::min(read("timesaved"), now);
+  g.timesaved = std::min(read(saved_row(&GameState::timesaved)), now);
   g.secondsoffline = std::max(0.0, std::round(eng::seconds_between(g.timesaved, now)));
 
   // 6. Everything else.
-  for (const char* key : settings_keys()) {
-    const std::string k = key;
-    if (slot_key(k) || k == "timesaved") continue;
-    if (double* f = settings_field(k)) *f = read(k);
-  }
+  for (const StateRow& r : state_record())
+    if (r.saved && !slot(r) && r.number() != &GameState::timesaved) g.*r.number() = read(r);
   // Crops are unlocked 1 to 26, and 27 after the last boss; anything else would send every
   // customer away as soon as it arrived.
   g.foodunlocked = std::clamp(std::floor(g.foodunlocked), 1.0, double(kCrops + 1));
