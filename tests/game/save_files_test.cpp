@@ -205,6 +205,30 @@ TEST(SaveFiles, ByteLayoutOfEachFile) {
   EXPECT_NEAR(*ini.get_real("savegame", "timesaved"), f.w().now(), 1.0 / 86400);
 }
 
+// farmsim's `entities` and `setent` reach what the files keep, under the files' names.
+TEST(SaveFiles, ToolsListEveryMemberOfAPlantAndAPlotRecord) {
+  Farm f;
+  f.plant(5, 608, 192, 3, 2.5);
+  controller(f.w()).save_all();
+  for (const char* file : {game::kPlantsFile, game::kPlotsFile}) {
+    const auto doc = nlohmann::json::parse(memory(f.g).files().at(file).c_str());
+    for (const auto& rec : doc["ROOT"]) {
+      const std::string kind = rec["obj"];
+      SCOPED_TRACE(kind);
+      const nlohmann::json listed = f.g.entities(kind);
+      const auto e = std::find_if(listed.begin(), listed.end(), [&](const nlohmann::json& l) {
+        return l["x"] == rec["x"] && l["y"] == rec["y"];
+      });
+      ASSERT_NE(e, listed.end());
+      for (auto it = rec.begin(); it != rec.end(); ++it)
+        if (it.key() != "obj") {
+          ASSERT_TRUE(e->contains(it.key())) << it.key();
+          EXPECT_EQ((*e)[it.key()].get<double>(), it->get<double>()) << it.key();
+        }
+    }
+  }
+}
+
 TEST(SaveFiles, EmptySetsAreWrittenAsAnEmptyRootAndReadBackAsNothing) {
   Farm f;
   for (auto* p : f.w().all<game::oSoil>().to_vector()) p->destroy();

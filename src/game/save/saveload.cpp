@@ -11,6 +11,7 @@
 #include "game/farm/food.h"
 #include "game/farm/soil.h"
 #include "game/market/customer.h"
+#include "game/save/records.h"
 
 namespace game {
 
@@ -47,41 +48,16 @@ std::optional<eng::Json> load_records(eng::Storage& s, const char* name) {
   return std::nullopt;
 }
 
-// A number a record keeps, by its name in the file and its field on the kind.
-template <class K>
-struct Member {
-  const char* name;
-  double K::*field;
-};
+// The loading below creates a plant or a plot at the cell part's first two numbers.
+static_assert(kCellRecord[0].member == &eng::Entity::x && kCellRecord[1].member == &eng::Entity::y);
 
-// What a plant and a plot record keep, in the order the files write them: saving and loading
-// read the same list, so the two cannot drift apart.
-const std::array<Member<oFood>, 11> kPlantMembers = {{
-    {"x", &oFood::x},
-    {"y", &oFood::y},
-    {"image_index", &oFood::image_index},
-    {"creation", &oFood::creation},
-    {"level", &oFood::level},
-    {"levelmax", &oFood::levelmax},
-    {"growtime", &oFood::growtime},
-    {"foodlimit", &oFood::foodlimit},
-    {"foodinside", &oFood::foodinside},
-    {"foodcreatetime", &oFood::foodcreatetime},
-    {"foodcreateammount", &oFood::foodcreateammount},
-}};
-const std::array<Member<eng::Entity>, 3> kPlotMembers = {{
-    {"x", &eng::Entity::x},
-    {"y", &eng::Entity::y},
-    {"image_index", &eng::Entity::image_index},
-}};
-
-// Numbers of a record; nothing when one is missing or unusable.
+// The numbers of one part of a record; nothing when one is missing or unusable.
 template <class K, size_t N>
-std::optional<std::array<double, N>> members(const eng::Json& rec,
-                                             const std::array<Member<K>, N>& names) {
+std::optional<std::array<double, N>> read_part(const eng::Json& rec,
+                                               const std::array<RecordMember<K>, N>& part) {
   std::array<double, N> out{};
   for (size_t i = 0; i < N; ++i) {
-    const std::optional<double> v = eng::json_real(rec, names[i].name);
+    const std::optional<double> v = eng::json_real(rec, part[i].key);
     if (!usable(v)) return std::nullopt;
     out[i] = *v;
   }
@@ -89,16 +65,19 @@ std::optional<std::array<double, N>> members(const eng::Json& rec,
 }
 
 template <class K, size_t N>
-void assign(K& e, const std::array<Member<K>, N>& names, const std::array<double, N>& values) {
-  for (size_t i = 0; i < N; ++i) e.*names[i].field = values[i];
+void assign(K& e, const std::array<RecordMember<K>, N>& part, const std::array<double, N>& values) {
+  for (size_t i = 0; i < N; ++i) e.*part[i].member = values[i];
 }
 
-// A record of the kind's name and its members.
-template <class K, size_t N>
-eng::Json record(const K& e, const std::array<Member<K>, N>& names) {
+template <class K, size_t N, class Value>
+void write_part(eng::Json& r, const std::array<RecordMember<K>, N>& part, Value&& value) {
+  for (const RecordMember<K>& m : part) r[m.key] = number(value(m));
+}
+
+// A record begins with its kind's name.
+eng::Json record(const eng::Entity& e) {
   eng::Json r = eng::Json::object();
   r["obj"] = e.kind().name;
-  for (const Member<K>& m : names) r[m.name] = number(e.*m.field);
   return r;
 }
 
@@ -119,8 +98,8 @@ const eng::KindInfo* plant_kind(const eng::Json& rec) {
 const eng::KindInfo* plot_kind(const eng::Json& rec) {
   const std::optional<std::string> obj = eng::json_string(rec, "obj");
   if (!obj) return nullptr;
-  if (*obj == "oSoil") return &oSoil::static_kind();
-  if (*obj == "oSoilempty") return &oSoilempty::static_kind();
+  for (const eng::KindInfo* k : {&oSoil::static_kind(), &oSoilempty::static_kind()})
+    if (*obj == k->name) return k;
   return nullptr;
 }
 
@@ -141,12 +120,14 @@ eng::Json plants_document(const eng::World& w) {
   for (auto& p : w.all<oFood>()) {
     // A bare oFood names no crop and could not come back.
     if (!crop_by_kind(p.kind().name)) continue;
+    eng::Json r = record(p);
     // A plant in the finger is saved where it was picked up from.
-    eng::Json r = record(p, kPlantMembers);
-    if (p.drag == 1) {
-      r["x"] = number(p.xpre);
-      r["y"] = number(p.ypre);
-    }
+    write_part(r, kCellRecord, [&p](const RecordMember<eng::Entity>& m) {
+      if (p.drag == 1 && m.member == &eng::Entity::x) return p.xpre;
+      if (p.drag == 1 && m.member == &eng::Entity::y) return p.ypre;
+      return p.*m.member;
+    });
+    write_part(r, kPlantRecord, [&p](const RecordMember<oFood>& m) { return p.*m.member; });
     root.push_back(std::move(r));
   }
   return document(std::move(root));
@@ -154,7 +135,11 @@ eng::Json plants_document(const eng::World& w) {
 
 eng::Json plots_document(const eng::World& w) {
   eng::Json root = eng::Json::array();
-  for (auto& p : w.all<oSoil>()) root.push_back(record<eng::Entity>(p, kPlotMembers));
+  for (auto& p : w.all<oSoil>()) {
+    eng::Json r = record(p);
+    write_part(r, kCellRecord, [&p](const RecordMember<eng::Entity>& m) { return p.*m.member; });
+    root.push_back(std::move(r));
+  }
   return document(std::move(root));
 }
 
@@ -203,10 +188,13 @@ void oSaveLoad::load() {
     if (std::optional<eng::Json> recs = load_records(*storage, kPlantsFile)) {
       for (const eng::Json& rec : *recs) {
         const eng::KindInfo* k = plant_kind(rec);
-        const auto m = k ? members(rec, kPlantMembers) : std::nullopt;
-        if (!m) continue;
-        auto* p = static_cast<oFood*>(w.create(*k, (*m)[0], (*m)[1]));
-        if (p) assign(*p, kPlantMembers, *m);
+        const auto cell = k ? read_part(rec, kCellRecord) : std::nullopt;
+        const auto own = cell ? read_part(rec, kPlantRecord) : std::nullopt;
+        if (!own) continue;
+        auto* p = static_cast<oFood*>(w.create(*k, (*cell)[0], (*cell)[1]));
+        if (!p) continue;
+        assign<eng::Entity>(*p, kCellRecord, *cell);
+        assign(*p, kPlantRecord, *own);
       }
     }
   }
@@ -217,10 +205,10 @@ void oSaveLoad::load() {
       for (oSoil* p : w.all<oSoil>().to_vector()) p->destroy();
       for (const eng::Json& rec : *recs) {
         const eng::KindInfo* k = plot_kind(rec);
-        const auto m = k ? members(rec, kPlotMembers) : std::nullopt;
-        if (!m) continue;
-        eng::Entity* p = w.create(*k, (*m)[0], (*m)[1]);
-        if (p) assign(*p, kPlotMembers, *m);
+        const auto cell = k ? read_part(rec, kCellRecord) : std::nullopt;
+        if (!cell) continue;
+        eng::Entity* p = w.create(*k, (*cell)[0], (*cell)[1]);
+        if (p) assign(*p, kCellRecord, *cell);
       }
     }
   }
