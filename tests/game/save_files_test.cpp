@@ -521,7 +521,8 @@ Files save_golden_farm() {
   // The values go on after the frames, so nothing of the game's own running changes them.
   std::vector<game::oSoil*> made = f.w().all<game::oSoil>().to_vector();
   EXPECT_EQ(made.size(), std::size(plots));
-  for (size_t i = 0; i < made.size() && i < std::size(plots); ++i) made[i]->image_index = plots[i].image_index;
+  for (size_t i = 0; i < made.size() && i < std::size(plots); ++i)
+    made[i]->image_index = plots[i].image_index;
   for (size_t i = 0; i < ids.size(); ++i) {
     game::oFood* food = f.food(ids[i]);
     const Plant& p = plants[i];

@@ -174,7 +174,8 @@ double* GameState::stock(std::string_view name) {
 }
 
 void GameState::describe(eng::FieldVisitor& v) {
-  for (const StateRow& r : kRecord) std::visit([&](const auto& m) { v(r.name, this->*m.member); }, r.value);
+  for (const StateRow& r : kRecord)
+    std::visit([&](const auto& m) { v(r.name, this->*m.member); }, r.value);
 }
 
 const CropInfo* crop(CropId c) { return valid_crop(c) ? &kCatalogue[size_t(c - 1)] : nullptr; }

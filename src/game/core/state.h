@@ -69,7 +69,7 @@ struct GameState {
 // number, or a rule on the moment of loading.
 struct LoadDefault {
   enum class Rule { value, now, day_before_today };
-  constexpr LoadDefault(double v) : value(v) {}  // NOLINT: a plain number reads as its value
+  constexpr LoadDefault(double v) : value(v) {}  // implicit: a plain number in the table
   constexpr explicit LoadDefault(Rule r) : rule(r) {}
   // The default when the farm loads at `now`.
   double at(double now) const;
@@ -104,7 +104,8 @@ struct StateRow {
   double GameState::*number() const;
 };
 
-// A value kept in the settings file under its name: adding a saved key is one such row.
+// A value kept in the settings file under its name. A new saved value is its member above and one
+// such row, placed after the last saved row so that the keys already written keep their order.
 constexpr StateRow saved(const char* key, double GameState::*m, double seed, LoadDefault load) {
   return StateRow{key, StateNumber{m, seed}, true, load};
 }
