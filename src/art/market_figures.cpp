@@ -38,14 +38,7 @@ void Rig::rect(int x1, int y1, int x2, int y2, int m, int tone) {
 }
 
 void Rig::ellipse(double cx, double cy, double rx, double ry, int m, int tone) {
-  if (rx <= 0 || ry <= 0) return;
-  int y1 = int(std::floor(cy - ry)), y2 = int(std::ceil(cy + ry));
-  int x1 = int(std::floor(cx - rx)), x2 = int(std::ceil(cx + rx));
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x) {
-      double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
-      if (dx * dx + dy * dy <= 1.0) plot(x, y, m, tone);
-    }
+  ellipse_pixels(cx, cy, rx, ry, [&](int x, int y) { plot(x, y, m, tone); });
 }
 
 void Rig::poly(const std::vector<std::pair<double, double>>& pts, int m, int tone) {

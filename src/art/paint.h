@@ -57,16 +57,22 @@ inline void fill_rect(Image& im, int x1, int y1, int x2, int y2, Rgba c) {
   for (int y = std::max(y1, 0); y <= std::min(y2, im.h - 1); ++y)
     for (int x = std::max(x1, 0); x <= std::min(x2, im.w - 1); ++x) blend(im, x, y, c);
 }
-// Filled ellipse with centre (cx, cy) and radii rx, ry (reals, so half-pixel centres work).
-inline void fill_ellipse(Image& im, double cx, double cy, double rx, double ry, Rgba c) {
+// The pixels of a filled ellipse with centre (cx, cy) and radii rx, ry (reals, so half-pixel
+// centres work): every pixel whose centre lies inside, row by row, each handed to `paint(x, y)`.
+// The pixels may lie outside the picture; `paint` skips those.
+template <class Paint>
+void ellipse_pixels(double cx, double cy, double rx, double ry, Paint&& paint) {
   if (rx <= 0 || ry <= 0) return;
   int y1 = int(std::floor(cy - ry)), y2 = int(std::ceil(cy + ry));
   int x1 = int(std::floor(cx - rx)), x2 = int(std::ceil(cx + rx));
   for (int y = y1; y <= y2; ++y)
     for (int x = x1; x <= x2; ++x) {
       double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
-      if (dx * dx + dy * dy <= 1.0) blend(im, x, y, c);
+      if (dx * dx + dy * dy <= 1.0) paint(x, y);
     }
+}
+inline void fill_ellipse(Image& im, double cx, double cy, double rx, double ry, Rgba c) {
+  ellipse_pixels(cx, cy, rx, ry, [&](int x, int y) { blend(im, x, y, c); });
 }
 inline void fill_circle(Image& im, double cx, double cy, double r, Rgba c) { fill_ellipse(im, cx, cy, r, r, c); }
 // Line with Bresenham steps, `w` pixels thick (square brush).

@@ -2,6 +2,7 @@
 // damaged files and an unwritable folder included.
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +15,7 @@
 #include "game/core/util.h"
 #include "game/save/saveload.h"
 #include "market_fixture.h"
+#include "save_folder.h"
 
 namespace {
 
@@ -201,6 +203,30 @@ TEST(SaveFiles, ByteLayoutOfEachFile) {
   // The moment of writing, to well under a second.
   const auto ini = eng::Ini::parse(files.at(game::kSettingsFile));
   EXPECT_NEAR(*ini.get_real("savegame", "timesaved"), f.w().now(), 1.0 / 86400);
+}
+
+// farmsim's `entities` and `setent` reach what the files keep, under the files' names.
+TEST(SaveFiles, ToolsListEveryMemberOfAPlantAndAPlotRecord) {
+  Farm f;
+  f.plant(5, 608, 192, 3, 2.5);
+  controller(f.w()).save_all();
+  for (const char* file : {game::kPlantsFile, game::kPlotsFile}) {
+    const auto doc = nlohmann::json::parse(memory(f.g).files().at(file).c_str());
+    for (const auto& rec : doc["ROOT"]) {
+      const std::string kind = rec["obj"];
+      SCOPED_TRACE(kind);
+      const nlohmann::json listed = f.g.entities(kind);
+      const auto e = std::find_if(listed.begin(), listed.end(), [&](const nlohmann::json& l) {
+        return l["x"] == rec["x"] && l["y"] == rec["y"];
+      });
+      ASSERT_NE(e, listed.end());
+      for (auto it = rec.begin(); it != rec.end(); ++it)
+        if (it.key() != "obj") {
+          ASSERT_TRUE(e->contains(it.key())) << it.key();
+          EXPECT_EQ((*e)[it.key()].get<double>(), it->get<double>()) << it.key();
+        }
+    }
+  }
 }
 
 TEST(SaveFiles, EmptySetsAreWrittenAsAnEmptyRootAndReadBackAsNothing) {
@@ -429,6 +455,128 @@ TEST(SaveTimers, APlantInTheFingerIsSavedWhereItWasPickedUp) {
   ASSERT_EQ(recs.size(), 1u);
   EXPECT_EQ(recs[0]["x"], 640);
   EXPECT_EQ(recs[0]["y"], 192);
+}
+
+// ---------------------------------------------------------------- the golden farm
+//
+// tests/golden/farm_save/ holds the three files as the game wrote them for the farm below. Any
+// change to how a record is written shows up here as a changed byte. After a change to the files
+// on purpose, rewrite them with PA_WRITE_GOLDEN=1 and review the difference.
+
+const fs::path kGolden = fs::path(PA_SOURCE_DIR) / "tests" / "golden" / "farm_save";
+const char* const kSaveFiles[] = {game::kPlantsFile, game::kPlotsFile, game::kSettingsFile};
+
+// The moment both saves below are written: the settings file keeps it as `timesaved`.
+double golden_save_moment() { return eng::make_datetime(2026, 6, 15, 10, 30, 15); }
+
+// The settings record is written as the clock reads when the save is made.
+void set_clock(testing_game::Game& g, double days) { g.simulator().platform().clock().set(days); }
+
+Files golden_files() {
+  Files out;
+  for (const char* n : kSaveFiles) out[n] = testing_game::read_file(kGolden / n);
+  return out;
+}
+
+Files save_files(testing_game::Game& g) {
+  const Files& all = memory(g).files();
+  Files out;
+  for (const char* n : kSaveFiles)
+    if (all.count(n)) out[n] = all.at(n);
+  return out;
+}
+
+// A farm of several crops at different levels on plots of both kinds, with every settings value
+// away from where a new game starts it; saved at a fixed moment.
+Files save_golden_farm() {
+  Farm f;
+  for (auto* p : f.w().all<game::oSoil>().to_vector()) p->destroy();
+  f.frames(1);
+  struct Plot {
+    bool planted;
+    double x, y, image_index;
+  } const plots[] = {
+      {true, 608, 192, 1}, {true, 640, 192, 3},  {true, 672, 192, 0},  {false, 672, 224, 2},
+      {true, 704, 224, 1}, {false, 736, 192, 0}, {true, 736, 224, 2},  {false, 608, 224, 1},
+  };
+  struct Plant {
+    game::CropId crop;
+    double x, y, image_index, creation, level, levelmax, growtime, foodlimit, foodinside,
+        foodcreatetime, foodcreateammount;
+  } const plants[] = {
+      {1, 608, 192, 2, 0, 1, 9, 120, 1, 0.5, 123456789, 1},  // half a unit, a very slow maker
+      {3, 640, 192, 5, 0, 4, 9, 120, 8, 7, 360, 1},
+      {26, 672, 192, 8, 0, 10, 9, 120, 40, 33, 30, 1},
+      {19, 704, 224, 1, 1, 0, 9, 87.25, 0, 0, 600, 0.75},  // a seedling, its arrival still ahead
+      {12, 736, 224, 6, 0, 5, 9, 120, 12, 12.125, 300.5, 2},
+  };
+  std::vector<eng::EntityId> ids;
+  for (const Plot& p : plots) f.plot(p.x, p.y, p.planted).image_index = p.image_index;
+  for (const Plant& p : plants) {
+    game::oFood* food = game::create_plant(f.w(), p.crop, p.x, p.y);
+    EXPECT_NE(food, nullptr);
+    if (food) ids.push_back(food->id());
+  }
+  f.frames(2);
+  // The values go on after the frames, so nothing of the game's own running changes them.
+  std::vector<game::oSoil*> made = f.w().all<game::oSoil>().to_vector();
+  EXPECT_EQ(made.size(), std::size(plots));
+  for (size_t i = 0; i < made.size() && i < std::size(plots); ++i)
+    made[i]->image_index = plots[i].image_index;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    game::oFood* food = f.food(ids[i]);
+    const Plant& p = plants[i];
+    food->x = p.x, food->y = p.y, food->image_index = p.image_index, food->creation = p.creation;
+    food->level = p.level, food->levelmax = p.levelmax, food->growtime = p.growtime;
+    food->foodlimit = p.foodlimit, food->foodinside = p.foodinside;
+    food->foodcreatetime = p.foodcreatetime, food->foodcreateammount = p.foodcreateammount;
+  }
+  // The corn is in the finger, away from its cell: it is saved where it was picked up.
+  game::oFood* held = f.food(ids[1]);
+  held->drag = 1;
+  held->x = 655.5, held->y = 301.25;
+
+  game::GameState& s = f.gs();
+  s.tomato = 40, s.wheat = 0.5, s.corn = 12, s.carrot = 17, s.garlic = 250, s.sugarcane = 3;
+  s.peach = 999;
+  s.gold = 98765, s.gems = 12, s.level = 7, s.levelneeded = 45, s.foodunlocked = 9;
+  s.landcost = 600, s.customers_welcome = 1;
+  s.cust1 = 3, s.cust2 = 7, s.cust3 = 1, s.cust4 = 9, s.cust5 = 2;
+  s.lastchest = 46187.708333333336, s.lastspin = 164;
+  s.sound = 0, s.music = 1;
+  s.timesaved = 46000;  // not what is written: the file keeps the moment of writing
+  set_clock(f.g, golden_save_moment());
+  controller(f.w()).save_all();
+  return save_files(f.g);
+}
+
+void expect_same_files(const Files& got, const Files& want) {
+  for (const char* n : kSaveFiles) {
+    SCOPED_TRACE(n);
+    ASSERT_TRUE(got.count(n));
+    ASSERT_TRUE(want.count(n));
+    EXPECT_EQ(got.at(n), want.at(n));
+  }
+}
+
+TEST(SaveGolden, TheFarmIsWrittenByteForByteAsBefore) {
+  const Files got = save_golden_farm();
+  if (std::getenv("PA_WRITE_GOLDEN")) {
+    fs::create_directories(kGolden);
+    for (const auto& [name, data] : got) testing_game::write_file(kGolden / name, data);
+  }
+  expect_same_files(got, golden_files());
+}
+
+TEST(SaveGolden, LoadingAndSavingTheFilesChangesNoByte) {
+  const Files golden = golden_files();
+  // Started before the files' moment, so no time away changes a plant.
+  Loaded b(golden, golden_save_moment() - 1.0 / 24);
+  for (auto* t : b.w().all<game::oTutorial>().to_vector()) t->destroy();
+  ASSERT_EQ(b.w().count<game::oFood>(), 5);
+  set_clock(b.g, golden_save_moment());
+  controller(b.w()).save_all();
+  expect_same_files(save_files(b.g), golden);
 }
 
 // A save folder that cannot be created: its parent is a regular file (true for root as well).

@@ -3,6 +3,7 @@
 
 #include <set>
 #include <string>
+#include <variant>
 
 #include "engine/fields.h"
 #include "game/core/state.h"
@@ -71,6 +72,38 @@ TEST(GameState, StocksReachableByNumberAndName) {
   EXPECT_EQ(g.levelneeded, 10);
   EXPECT_EQ(g.landcost, 150);
   game::reset_state();
+}
+
+// The catalogue names each crop's stock, the record keeps it: a name spelled differently in
+// one of them would leave a crop without a stock.
+TEST(GameState, EveryCropsStockIsASavedValueOfItsOwn) {
+  std::set<const double*> seen;
+  for (const auto& c : game::crops()) {
+    SCOPED_TRACE(c.stock);
+    const double* s = game::gs().stock(c.id);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(game::gs().stock(c.stock), s);
+    EXPECT_TRUE(seen.insert(s).second);
+    bool saved = false;
+    for (const game::StateRow& r : game::state_record())
+      if (r.saved && r.name == std::string(c.stock)) saved = &(game::gs().*r.number()) == s;
+    EXPECT_TRUE(saved);
+  }
+}
+
+// Tools find a value by its name, the settings file by its key: each names one value only.
+TEST(GameState, EveryRowNamesOneMemberUnderANameOfItsOwn) {
+  std::set<std::string> names;
+  std::set<const void*> members;
+  game::GameState& g = game::gs();
+  for (const game::StateRow& r : game::state_record()) {
+    EXPECT_TRUE(names.insert(r.name).second) << r.name;
+    std::visit([&](const auto& v) { EXPECT_TRUE(members.insert(&(g.*v.member)).second) << r.name; },
+               r.value);
+    if (r.saved) {
+      EXPECT_NE(r.number(), nullptr) << r.name;  // only numbers are saved
+    }
+  }
 }
 
 TEST(GameState, FieldsByName) {

@@ -1,19 +1,93 @@
 #include "game/core/state.h"
 
+#include <cstring>
+
+#include "engine/datetime.h"
+
 namespace game {
 namespace {
 
-GameState g_state;
+using G = GameState;
 
-using Stock = double GameState::*;
-constexpr std::array<Stock, kCrops> kStocks = {
-    &GameState::tomato,     &GameState::wheat,     &GameState::corn,     &GameState::potato,
-    &GameState::carrot,     &GameState::eggplant,  &GameState::pumpkin,  &GameState::cucumber,
-    &GameState::beetroot,   &GameState::chilli,    &GameState::cabbage,  &GameState::garlic,
-    &GameState::celery,     &GameState::capsicum,  &GameState::kiwi,     &GameState::lemon,
-    &GameState::watermelon, &GameState::apple,     &GameState::sugarcane, &GameState::grapes,
-    &GameState::cherries,   &GameState::banana,    &GameState::strawberry, &GameState::pineapple,
-    &GameState::pear,       &GameState::peach};
+// The record. Saved rows come first, in the order the settings file writes its keys; the seed is
+// what a fresh start holds (the farm's controller sets some values again as the farm begins), the
+// load default what a farm without that key gets. They differ on purpose: a new game has 8 gold.
+constexpr StateRow kRecord[] = {
+    //     key                  member                  seed  load default
+    saved("cust1",              &G::cust1,              1,    1),
+    saved("cust2",              &G::cust2,              1,    1),
+    saved("cust3",              &G::cust3,              1,    1),
+    saved("cust4",              &G::cust4,              1,    1),
+    saved("cust5",              &G::cust5,              1,    1),
+    saved("timesaved",          &G::timesaved,          0,    kLoadNow),
+    saved("lastchest",          &G::lastchest,          0,    kLoadNow),
+    saved("lastspin",           &G::lastspin,           0,    kLoadDayBeforeToday),
+    saved("sound",              &G::sound,              1,    1),
+    saved("music",              &G::music,              1,    1),
+    saved("gems",               &G::gems,               0,    0),
+    saved("gold",               &G::gold,               4,    8),
+    saved("level",              &G::level,              0,    0),
+    saved("levelneeded",        &G::levelneeded,        10,   10),
+    saved("foodunlocked",       &G::foodunlocked,       1,    1),
+    saved("customers_welcome",  &G::customers_welcome,  0,    0),
+    saved("landcost",           &G::landcost,           150,  150),
+    // The stocks, in crop order; each key is the crop's `stock` name in the catalogue.
+    saved("tomato",             &G::tomato,             1,    1),
+    saved("wheat",              &G::wheat,              0,    0),
+    saved("corn",               &G::corn,               0,    0),
+    saved("potato",             &G::potato,             0,    0),
+    saved("carrot",             &G::carrot,             0,    0),
+    saved("eggplant",           &G::eggplant,           0,    0),
+    saved("pumpkin",            &G::pumpkin,            0,    0),
+    saved("cucumber",           &G::cucumber,           0,    0),
+    saved("beetroot",           &G::beetroot,           0,    0),
+    saved("chilli",             &G::chilli,             0,    0),
+    saved("cabbage",            &G::cabbage,            0,    0),
+    saved("garlic",             &G::garlic,             0,    0),
+    saved("celery",             &G::celery,             0,    0),
+    saved("capsicum",           &G::capsicum,           0,    0),
+    saved("kiwi",               &G::kiwi,               0,    0),
+    saved("lemon",              &G::lemon,              0,    0),
+    saved("watermelon",         &G::watermelon,         0,    0),
+    saved("apple",              &G::apple,              0,    0),
+    saved("sugarcane",          &G::sugarcane,          0,    0),
+    saved("grapes",             &G::grapes,             0,    0),
+    saved("cherries",           &G::cherries,           0,    0),
+    saved("banana",             &G::banana,             0,    0),
+    saved("strawberry",         &G::strawberry,         0,    0),
+    saved("pineapple",          &G::pineapple,          0,    0),
+    saved("pear",               &G::pear,               0,    0),
+    saved("peach",              &G::peach,              0,    0),
+    //       name                     member                      seed
+    runtime("secondsoffline",         &G::secondsoffline,         0),
+    runtime("secondssincelastchest",  &G::secondssincelastchest,  0),
+    runtime("landbuying",             &G::landbuying,             kModeNormal),
+    runtime("sellplantselected",      &G::sellplantselected,      0),
+    runtime("dragsprite",             &G::dragsprite,             0),
+    runtime("draglevel",              &G::draglevel,              0),
+    runtime("dragx",                  &G::dragx,                  0),
+    runtime("drag_speedx",            &G::drag_speedx,            0),
+    runtime("doubleplant",            &G::doubleplant,            0),
+    runtime("goldbasket",             &G::goldbasket,             0),
+    runtime("pause",                  &G::pause,                  0),
+    runtime("madesale",               &G::madesale,               1),
+    runtime("dropsound",              &G::dropsound,              0),
+    runtime("testing",                &G::testing,                0),
+    runtime("BANNER_ID",              &G::BANNER_ID,              ""),
+    runtime("REWARD_ID",              &G::REWARD_ID,              ""),
+    runtime("banner_h",               &G::banner_h,               0),
+    runtime("banner_h2",              &G::banner_h2,              0),
+    runtime("view_ratio",             &G::view_ratio,             1),
+};
+
+GameState seeded() {
+  GameState g{};
+  for (const StateRow& r : kRecord)
+    std::visit([&g](const auto& v) { g.*v.member = v.seed; }, r.value);
+  return g;
+}
+
+GameState g_state = seeded();
 
 const std::array<CropInfo, kCrops> kCatalogue = {{
     {1, "tomato", "oTomato", "sTomato", "TOMATO"},
@@ -51,12 +125,48 @@ std::optional<CropId> find_crop(F&& match) {
   return std::nullopt;
 }
 
+// Each crop's stock member, found once by the crop's stock name among the saved rows.
+using Stock = double GameState::*;
+const std::array<Stock, kCrops>& stock_members() {
+  static const std::array<Stock, kCrops> members = [] {
+    std::array<Stock, kCrops> m{};
+    for (const CropInfo& c : kCatalogue)
+      for (const StateRow& r : kRecord)
+        if (r.saved && std::strcmp(r.name, c.stock) == 0) m[size_t(c.id - 1)] = r.number();
+    return m;
+  }();
+  return members;
+}
+
 }  // namespace
 
-GameState& gs() { return g_state; }
-void reset_state() { g_state = GameState{}; }
+double LoadDefault::at(double now) const {
+  switch (rule) {
+    case Rule::now:
+      return now;
+    case Rule::day_before_today:
+      return eng::day_of_year(now) - 1;
+    case Rule::value:
+      break;
+  }
+  return value;
+}
 
-double* GameState::stock(CropId c) { return valid_crop(c) ? &(this->*kStocks[size_t(c - 1)]) : nullptr; }
+double GameState::*StateRow::number() const {
+  const StateNumber* n = std::get_if<StateNumber>(&value);
+  return n ? n->member : nullptr;
+}
+
+std::span<const StateRow> state_record() { return kRecord; }
+
+GameState& gs() { return g_state; }
+void reset_state() { g_state = seeded(); }
+
+double* GameState::stock(CropId c) {
+  if (!valid_crop(c)) return nullptr;
+  const Stock m = stock_members()[size_t(c - 1)];
+  return m ? &(this->*m) : nullptr;
+}
 
 double* GameState::stock(std::string_view name) {
   auto c = crop_by_stock(name);
@@ -64,43 +174,8 @@ double* GameState::stock(std::string_view name) {
 }
 
 void GameState::describe(eng::FieldVisitor& v) {
-  for (const CropInfo& c : kCatalogue) v(c.stock, *stock(c.id));
-  v("gold", gold);
-  v("gems", gems);
-  v("foodunlocked", foodunlocked);
-  v("level", level);
-  v("levelneeded", levelneeded);
-  v("landcost", landcost);
-  v("customers_welcome", customers_welcome);
-  v("cust1", cust1);
-  v("cust2", cust2);
-  v("cust3", cust3);
-  v("cust4", cust4);
-  v("cust5", cust5);
-  v("lastchest", lastchest);
-  v("lastspin", lastspin);
-  v("sound", sound);
-  v("music", music);
-  v("timesaved", timesaved);
-  v("secondsoffline", secondsoffline);
-  v("secondssincelastchest", secondssincelastchest);
-  v("landbuying", landbuying);
-  v("sellplantselected", sellplantselected);
-  v("dragsprite", dragsprite);
-  v("draglevel", draglevel);
-  v("dragx", dragx);
-  v("drag_speedx", drag_speedx);
-  v("doubleplant", doubleplant);
-  v("goldbasket", goldbasket);
-  v("pause", pause);
-  v("madesale", madesale);
-  v("dropsound", dropsound);
-  v("testing", testing);
-  v("BANNER_ID", BANNER_ID);
-  v("REWARD_ID", REWARD_ID);
-  v("banner_h", banner_h);
-  v("banner_h2", banner_h2);
-  v("view_ratio", view_ratio);
+  for (const StateRow& r : kRecord)
+    std::visit([&](const auto& m) { v(r.name, this->*m.member); }, r.value);
 }
 
 const CropInfo* crop(CropId c) { return valid_crop(c) ? &kCatalogue[size_t(c - 1)] : nullptr; }

@@ -2,8 +2,10 @@
 // The game-wide record and the crop catalogue.
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "engine/assets.h"
 #include "engine/entity.h"
@@ -20,40 +22,106 @@ inline bool valid_crop(CropId c) { return c >= 1 && c <= kCrops; }
 // Interaction modes (`landbuying`).
 inline constexpr double kModeNormal = 0, kModeBuyLand = 1, kModeSellPlants = 2;
 
+// The game-wide record. Its values are listed once, in the table below (state_record()), which
+// gives each its name, its seed and how the settings file keeps it; the members carry no
+// initialisers, so a value has its seed in one place only. GameState{} is all zeros and empty
+// texts; reset_state() seeds it.
 struct GameState {
   // ---- saved (the settings file)
-  double tomato = 1, wheat = 0, corn = 0, potato = 0, carrot = 0, eggplant = 0, pumpkin = 0,
-         cucumber = 0, beetroot = 0, chilli = 0, cabbage = 0, garlic = 0, celery = 0,
-         capsicum = 0, kiwi = 0, lemon = 0, watermelon = 0, apple = 0, sugarcane = 0, grapes = 0,
-         cherries = 0, banana = 0, strawberry = 0, pineapple = 0, pear = 0, peach = 0;
-  double gold = 4, gems = 0;
-  double foodunlocked = 1, level = 0, levelneeded = 10, landcost = 150;
-  double customers_welcome = 0;
-  double cust1 = 1, cust2 = 1, cust3 = 1, cust4 = 1, cust5 = 1;
-  double lastchest = 0, lastspin = 0;
-  double sound = 1, music = 1;
-  double timesaved = 0;
+  double tomato, wheat, corn, potato, carrot, eggplant, pumpkin, cucumber, beetroot, chilli,
+      cabbage, garlic, celery, capsicum, kiwi, lemon, watermelon, apple, sugarcane, grapes,
+      cherries, banana, strawberry, pineapple, pear, peach;
+  double gold, gems;
+  double foodunlocked, level, levelneeded, landcost;
+  double customers_welcome;
+  double cust1, cust2, cust3, cust4, cust5;
+  double lastchest, lastspin;
+  double sound, music;
+  double timesaved;
 
   // ---- not saved
-  double secondsoffline = 0, secondssincelastchest = 0;
-  double landbuying = kModeNormal;
-  eng::EntityId sellplantselected = 0;
-  double dragsprite = 0;  // picture of the dragged plant; 0 when none
-  double draglevel = 0;
-  double dragx = 0, drag_speedx = 0;
-  double doubleplant = 0, goldbasket = 0, pause = 0;
-  double madesale = 1, dropsound = 0, testing = 0;
+  double secondsoffline, secondssincelastchest;
+  double landbuying;  // the interaction mode
+  eng::EntityId sellplantselected;
+  double dragsprite;  // picture of the dragged plant; 0 when none
+  double draglevel;
+  double dragx, drag_speedx;
+  double doubleplant, goldbasket, pause;
+  double madesale, dropsound, testing;
   std::string BANNER_ID, REWARD_ID;
-  double banner_h = 0, banner_h2 = 0, view_ratio = 1;
+  double banner_h, banner_h2, view_ratio;
+
+  // The fonts are built from the art when the farm starts; they are runtime resources, not
+  // values of the record, so they have no row (a fresh start sets them back to no font).
   eng::Font font1, font2, fontbig, fontbig2, fontgold, fontmoney;
 
   // Stock of a crop by its number; nullptr for a number that names no crop.
   double* stock(CropId c);
   // Stock by its field name ("tomato" .. "peach"); nullptr when no such crop.
   double* stock(std::string_view name);
-  // Every field by name, for tools and tests.
+  // Every value of the record by name, in the table's order, for tools and tests.
   void describe(eng::FieldVisitor& v);
 };
+
+// ---- the record's table
+
+// What loading gives a saved value the settings file lacks, or holds no usable number for: a
+// number, or a rule on the moment of loading.
+struct LoadDefault {
+  enum class Rule { value, now, day_before_today };
+  constexpr LoadDefault(double v) : value(v) {}  // implicit: a plain number in the table
+  constexpr explicit LoadDefault(Rule r) : rule(r) {}
+  // The default when the farm loads at `now`.
+  double at(double now) const;
+
+  Rule rule = Rule::value;
+  double value = 0;
+};
+inline constexpr LoadDefault kLoadNow{LoadDefault::Rule::now};
+// The day of the year before today's, so that today's daily spin is still to come.
+inline constexpr LoadDefault kLoadDayBeforeToday{LoadDefault::Rule::day_before_today};
+
+// A member of the record and its seed (the value of a fresh start and of a restart), by value
+// type. Only numbers are saved; a name for the advert units and the id of a selected entity are
+// runtime values with a row of their own type, so tools list them and a restart seeds them.
+template <class T, class Seed = T>
+struct StateMember {
+  T GameState::*member;
+  Seed seed;
+};
+using StateNumber = StateMember<double>;
+using StateId = StateMember<eng::EntityId>;
+using StateText = StateMember<std::string, const char*>;
+
+struct StateRow {
+  const char* name;  // for tools, and the settings key of a saved value
+  std::variant<StateNumber, StateId, StateText> value;
+  bool saved = false;
+  LoadDefault load = 0;  // saved values only
+  // (A valid range for saved values, to bound what loading accepts, belongs here as a column.)
+
+  // The member of a number row; nullptr for the other types.
+  double GameState::*number() const;
+};
+
+// A value kept in the settings file under its name. A new saved value is its member above and one
+// such row, placed after the last saved row so that the keys already written keep their order.
+constexpr StateRow saved(const char* key, double GameState::*m, double seed, LoadDefault load) {
+  return StateRow{key, StateNumber{m, seed}, true, load};
+}
+// A value only the running game keeps.
+constexpr StateRow runtime(const char* name, double GameState::*m, double seed) {
+  return StateRow{name, StateNumber{m, seed}};
+}
+constexpr StateRow runtime(const char* name, eng::EntityId GameState::*m, eng::EntityId seed) {
+  return StateRow{name, StateId{m, seed}};
+}
+constexpr StateRow runtime(const char* name, std::string GameState::*m, const char* seed) {
+  return StateRow{name, StateText{m, seed}};
+}
+
+// Every row: the saved values in the settings file's order, then the runtime values.
+std::span<const StateRow> state_record();
 
 // The one record of the running game.
 GameState& gs();

@@ -9,6 +9,7 @@
 #include "game/core/util.h"
 #include "game/farm/basket.h"
 #include "game/farm/soil.h"
+#include "game/save/records.h"
 #include "game/ui/tutorial.h"
 
 namespace game {
@@ -398,15 +399,8 @@ void oFood::on_draw() {
 }
 
 void oFood::describe(eng::FieldVisitor& v) {
-  eng::Entity::describe(v);
-  v("creation", creation);
-  v("level", level);
-  v("levelmax", levelmax);
-  v("growtime", growtime);
-  v("foodlimit", foodlimit);
-  v("foodinside", foodinside);
-  v("foodcreatetime", foodcreatetime);
-  v("foodcreateammount", foodcreateammount);
+  eng::Entity::describe(v);  // the cell part of the plant's record among them
+  for (const RecordMember<oFood>& m : kPlantRecord) v(m.key, this->*m.member);
   v("upgrade", upgrade);
   v("drag", drag);
   v("xpre", xpre);

@@ -2,14 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <cstdlib>
 #include <iostream>
+#include <vector>
 
 #include "engine/datetime.h"
 #include "game/core/gates.h"
 #include "game/farm/food.h"
 #include "game/farm/soil.h"
 #include "game/market/customer.h"
+#include "game/save/records.h"
 
 namespace game {
 
@@ -26,52 +28,11 @@ eng::Json number(double v) {
   return eng::Json(v);
 }
 
-double* settings_field(const std::string& key) {
-  GameState& g = gs();
-  struct Named {
-    const char* name;
-    double GameState::*field;
-  };
-  static const Named kFields[] = {
-      {"cust1", &GameState::cust1},
-      {"cust2", &GameState::cust2},
-      {"cust3", &GameState::cust3},
-      {"cust4", &GameState::cust4},
-      {"cust5", &GameState::cust5},
-      {"timesaved", &GameState::timesaved},
-      {"lastchest", &GameState::lastchest},
-      {"lastspin", &GameState::lastspin},
-      {"sound", &GameState::sound},
-      {"music", &GameState::music},
-      {"gems", &GameState::gems},
-      {"gold", &GameState::gold},
-      {"level", &GameState::level},
-      {"levelneeded", &GameState::levelneeded},
-      {"foodunlocked", &GameState::foodunlocked},
-      {"customers_welcome", &GameState::customers_welcome},
-      {"landcost", &GameState::landcost},
-  };
-  for (const Named& n : kFields)
-    if (key == n.name) return &(g.*n.field);
-  return g.stock(key);
-}
-
-// The value a key takes when the file or the key is missing (or its value is no number).
-bool slot_key(const std::string& key) {
-  return key.size() == 5 && key.compare(0, 4, "cust") == 0 && key[4] >= '1' && key[4] <= '5';
-}
-
-double load_default(const std::string& key, double now) {
-  if (slot_key(key)) return 1;
-  if (key == "timesaved" || key == "lastchest") return now;
-  if (key == "lastspin") return eng::day_of_year(now) - 1;
-  if (key == "sound" || key == "music") return 1;
-  if (key == "gold") return 8;
-  if (key == "levelneeded") return 10;
-  if (key == "foodunlocked") return 1;
-  if (key == "landcost") return 150;
-  if (key == "tomato") return 1;
-  return 0;  // gems, level, customers_welcome and the other stocks
+// A saved value's row, found by its member.
+const StateRow& saved_row(double GameState::*m) {
+  for (const StateRow& r : state_record())
+    if (r.saved && r.number() == m) return r;
+  std::abort();  // every saved member has a row
 }
 
 // A JSON save file, or nothing when it is missing or cannot be used; an unusable one is kept
@@ -87,41 +48,16 @@ std::optional<eng::Json> load_records(eng::Storage& s, const char* name) {
   return std::nullopt;
 }
 
-// A number a record keeps, by its name in the file and its field on the kind.
-template <class K>
-struct Member {
-  const char* name;
-  double K::*field;
-};
+// The loading below creates a plant or a plot at the cell part's first two numbers.
+static_assert(kCellRecord[0].member == &eng::Entity::x && kCellRecord[1].member == &eng::Entity::y);
 
-// What a plant and a plot record keep, in the order the files write them: saving and loading
-// read the same list, so the two cannot drift apart.
-const std::array<Member<oFood>, 11> kPlantMembers = {{
-    {"x", &oFood::x},
-    {"y", &oFood::y},
-    {"image_index", &oFood::image_index},
-    {"creation", &oFood::creation},
-    {"level", &oFood::level},
-    {"levelmax", &oFood::levelmax},
-    {"growtime", &oFood::growtime},
-    {"foodlimit", &oFood::foodlimit},
-    {"foodinside", &oFood::foodinside},
-    {"foodcreatetime", &oFood::foodcreatetime},
-    {"foodcreateammount", &oFood::foodcreateammount},
-}};
-const std::array<Member<eng::Entity>, 3> kPlotMembers = {{
-    {"x", &eng::Entity::x},
-    {"y", &eng::Entity::y},
-    {"image_index", &eng::Entity::image_index},
-}};
-
-// Numbers of a record; nothing when one is missing or unusable.
+// The numbers of one part of a record; nothing when one is missing or unusable.
 template <class K, size_t N>
-std::optional<std::array<double, N>> members(const eng::Json& rec,
-                                             const std::array<Member<K>, N>& names) {
+std::optional<std::array<double, N>> read_part(const eng::Json& rec,
+                                               const std::array<RecordMember<K>, N>& part) {
   std::array<double, N> out{};
   for (size_t i = 0; i < N; ++i) {
-    const std::optional<double> v = eng::json_real(rec, names[i].name);
+    const std::optional<double> v = eng::json_real(rec, part[i].key);
     if (!usable(v)) return std::nullopt;
     out[i] = *v;
   }
@@ -129,16 +65,19 @@ std::optional<std::array<double, N>> members(const eng::Json& rec,
 }
 
 template <class K, size_t N>
-void assign(K& e, const std::array<Member<K>, N>& names, const std::array<double, N>& values) {
-  for (size_t i = 0; i < N; ++i) e.*names[i].field = values[i];
+void assign(K& e, const std::array<RecordMember<K>, N>& part, const std::array<double, N>& values) {
+  for (size_t i = 0; i < N; ++i) e.*part[i].member = values[i];
 }
 
-// A record of the kind's name and its members.
-template <class K, size_t N>
-eng::Json record(const K& e, const std::array<Member<K>, N>& names) {
+template <class K, size_t N, class Value>
+void write_part(eng::Json& r, const std::array<RecordMember<K>, N>& part, Value&& value) {
+  for (const RecordMember<K>& m : part) r[m.key] = number(value(m));
+}
+
+// A record begins with its kind's name.
+eng::Json record(const eng::Entity& e) {
   eng::Json r = eng::Json::object();
   r["obj"] = e.kind().name;
-  for (const Member<K>& m : names) r[m.name] = number(e.*m.field);
   return r;
 }
 
@@ -159,23 +98,18 @@ const eng::KindInfo* plant_kind(const eng::Json& rec) {
 const eng::KindInfo* plot_kind(const eng::Json& rec) {
   const std::optional<std::string> obj = eng::json_string(rec, "obj");
   if (!obj) return nullptr;
-  if (*obj == "oSoil") return &oSoil::static_kind();
-  if (*obj == "oSoilempty") return &oSoilempty::static_kind();
+  for (const eng::KindInfo* k : {&oSoil::static_kind(), &oSoilempty::static_kind()})
+    if (*obj == k->name) return k;
   return nullptr;
 }
 
 }  // namespace
 
-const std::array<const char*, 43>& settings_keys() {
-  static const std::array<const char*, 43> keys = [] {
-    std::array<const char*, 43> k{};
-    const char* head[] = {"cust1",  "cust2",       "cust3", "cust4",        "cust5",
-                          "timesaved", "lastchest", "lastspin", "sound",    "music",
-                          "gems",   "gold",        "level", "levelneeded",  "foodunlocked",
-                          "customers_welcome",     "landcost"};
-    size_t n = 0;
-    for (const char* h : head) k[n++] = h;
-    for (const CropInfo& c : crops()) k[n++] = c.stock;
+std::span<const char* const> settings_keys() {
+  static const std::vector<const char*> keys = [] {
+    std::vector<const char*> k;
+    for (const StateRow& r : state_record())
+      if (r.saved) k.push_back(r.name);
     return k;
   }();
   return keys;
@@ -186,12 +120,14 @@ eng::Json plants_document(const eng::World& w) {
   for (auto& p : w.all<oFood>()) {
     // A bare oFood names no crop and could not come back.
     if (!crop_by_kind(p.kind().name)) continue;
+    eng::Json r = record(p);
     // A plant in the finger is saved where it was picked up from.
-    eng::Json r = record(p, kPlantMembers);
-    if (p.drag == 1) {
-      r["x"] = number(p.xpre);
-      r["y"] = number(p.ypre);
-    }
+    write_part(r, kCellRecord, [&p](const RecordMember<eng::Entity>& m) {
+      if (p.drag == 1 && m.member == &eng::Entity::x) return p.xpre;
+      if (p.drag == 1 && m.member == &eng::Entity::y) return p.ypre;
+      return p.*m.member;
+    });
+    write_part(r, kPlantRecord, [&p](const RecordMember<oFood>& m) { return p.*m.member; });
     root.push_back(std::move(r));
   }
   return document(std::move(root));
@@ -199,19 +135,22 @@ eng::Json plants_document(const eng::World& w) {
 
 eng::Json plots_document(const eng::World& w) {
   eng::Json root = eng::Json::array();
-  for (auto& p : w.all<oSoil>()) root.push_back(record<eng::Entity>(p, kPlotMembers));
+  for (auto& p : w.all<oSoil>()) {
+    eng::Json r = record(p);
+    write_part(r, kCellRecord, [&p](const RecordMember<eng::Entity>& m) { return p.*m.member; });
+    root.push_back(std::move(r));
+  }
   return document(std::move(root));
 }
 
 eng::Ini settings_document(double now) {
+  GameState& g = gs();
   eng::Ini ini;
-  for (const char* key : settings_keys()) {
-    if (std::strcmp(key, "timesaved") == 0) {
-      ini.set_real(kSettingsSection, key, now);  // the moment of writing, not the field
-      continue;
-    }
-    const double* f = settings_field(key);
-    ini.set_real(kSettingsSection, key, f ? *f : 0);
+  for (const StateRow& r : state_record()) {
+    if (!r.saved) continue;
+    const double GameState::*m = r.number();
+    // The moment of writing, not the field: the next load counts the time away from it.
+    ini.set_real(kSettingsSection, r.name, m == &GameState::timesaved ? now : g.*m);
   }
   return ini;
 }
@@ -249,10 +188,13 @@ void oSaveLoad::load() {
     if (std::optional<eng::Json> recs = load_records(*storage, kPlantsFile)) {
       for (const eng::Json& rec : *recs) {
         const eng::KindInfo* k = plant_kind(rec);
-        const auto m = k ? members(rec, kPlantMembers) : std::nullopt;
-        if (!m) continue;
-        auto* p = static_cast<oFood*>(w.create(*k, (*m)[0], (*m)[1]));
-        if (p) assign(*p, kPlantMembers, *m);
+        const auto cell = k ? read_part(rec, kCellRecord) : std::nullopt;
+        const auto own = cell ? read_part(rec, kPlantRecord) : std::nullopt;
+        if (!own) continue;
+        auto* p = static_cast<oFood*>(w.create(*k, (*cell)[0], (*cell)[1]));
+        if (!p) continue;
+        assign<eng::Entity>(*p, kCellRecord, *cell);
+        assign(*p, kPlantRecord, *own);
       }
     }
   }
@@ -263,10 +205,10 @@ void oSaveLoad::load() {
       for (oSoil* p : w.all<oSoil>().to_vector()) p->destroy();
       for (const eng::Json& rec : *recs) {
         const eng::KindInfo* k = plot_kind(rec);
-        const auto m = k ? members(rec, kPlotMembers) : std::nullopt;
-        if (!m) continue;
-        eng::Entity* p = w.create(*k, (*m)[0], (*m)[1]);
-        if (p) assign(*p, kPlotMembers, *m);
+        const auto cell = k ? read_part(rec, kCellRecord) : std::nullopt;
+        if (!cell) continue;
+        eng::Entity* p = w.create(*k, (*cell)[0], (*cell)[1]);
+        if (p) assign(*p, kCellRecord, *cell);
       }
     }
   }
@@ -280,31 +222,30 @@ void oSaveLoad::load() {
       ini.reset();
     }
   }
-  auto read = [&](const std::string& key) {
-    const double fallback = load_default(key, now);
+  auto read = [&](const StateRow& r) {
+    const double fallback = r.load.at(now);
     if (!ini) return fallback;
-    const std::optional<double> v = ini->get_real(kSettingsSection, key);
+    const std::optional<double> v = ini->get_real(kSettingsSection, r.name);
     return usable(v) ? *v : fallback;
+  };
+  auto slot = [](const StateRow& r) {
+    for (int n = 1; n <= 5; ++n)
+      if (slot_crop(n) == &(gs().*r.number())) return true;
+    return false;
   };
 
   // 3. The slots' crops, then 4. the five customers (their orders follow two frames later).
-  g.cust1 = read("cust1");
-  g.cust2 = read("cust2");
-  g.cust3 = read("cust3");
-  g.cust4 = read("cust4");
-  g.cust5 = read("cust5");
+  for (const StateRow& r : state_record())
+    if (r.saved && slot(r)) g.*r.number() = read(r);
   for (int i = 0; i < 5; ++i) w.create<oCustomer>(w.view().x + 44 + 32 * i, -64);
 
   // 5. Time away. A stored moment later than now (the clock was set back) is no time away.
-  g.timesaved = std::min(read("timesaved"), now);
+  g.timesaved = std::min(read(saved_row(&GameState::timesaved)), now);
   g.secondsoffline = std::max(0.0, std::round(eng::seconds_between(g.timesaved, now)));
 
   // 6. Everything else.
-  for (const char* key : settings_keys()) {
-    const std::string k = key;
-    if (slot_key(k) || k == "timesaved") continue;
-    if (double* f = settings_field(k)) *f = read(k);
-  }
+  for (const StateRow& r : state_record())
+    if (r.saved && !slot(r) && r.number() != &GameState::timesaved) g.*r.number() = read(r);
   // Crops are unlocked 1 to 26, and 27 after the last boss; anything else would send every
   // customer away as soon as it arrived.
   g.foodunlocked = std::clamp(std::floor(g.foodunlocked), 1.0, double(kCrops + 1));

@@ -3,6 +3,7 @@
 // (JSON with one trailing zero byte) and the game-wide values in "variables.ini".
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/ini.h"
@@ -17,8 +18,8 @@ inline constexpr const char* kPlotsFile = "objects2.sav";
 inline constexpr const char* kSettingsFile = "variables.ini";
 inline constexpr const char* kSettingsSection = "savegame";
 
-// The 43 keys of the settings file, in the order they are written.
-const std::array<const char*, 43>& settings_keys();
+// The keys of the settings file, in the order they are written (the saved rows of the record).
+std::span<const char* const> settings_keys();
 
 // The documents as they are written.
 eng::Json plants_document(const eng::World& w);
