@@ -13,10 +13,8 @@
 #include "art/test_card.h"
 #include "engine/datetime.h"
 #include "engine/fields.h"
+#include "engine/image_png.h"
 #include "game/core/state.h"
-
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
 
 namespace sim {
 namespace {
@@ -103,9 +101,7 @@ std::string Simulator::sounds_json() {
 bool Simulator::screenshot(const std::string& path) {
   eng::World& w = world();
   w.draw();
-  const eng::Image& fb = w.canvas().framebuffer();
-  if (fb.w <= 0 || fb.h <= 0) return false;
-  return stbi_write_png(path.c_str(), fb.w, fb.h, 4, fb.px.data(), fb.w * 4) != 0;
+  return eng::write_png(path, w.canvas().framebuffer());
 }
 
 bool Simulator::run_line(const std::string& raw, std::ostream& out, std::string& error) {
@@ -315,8 +311,7 @@ int write_test_card(const std::string& path, int scale) {
   eng::Canvas canvas(*assets);
   canvas.begin_frame({0, 0, 304, 812}, scale);
   art::draw_test_card(canvas, *assets);
-  const eng::Image& fb = canvas.framebuffer();
-  if (!stbi_write_png(path.c_str(), fb.w, fb.h, 4, fb.px.data(), fb.w * 4)) {
+  if (!eng::write_png(path, canvas.framebuffer())) {
     std::cerr << "farmsim: cannot write the test card '" << path << "'\n";
     return 1;
   }

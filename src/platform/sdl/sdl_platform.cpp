@@ -16,14 +16,11 @@
 
 #include "app/game_app.h"
 #include "engine/image.h"
+#include "engine/image_png.h"
 #include "platform/sdl/fit.h"
 #include "platform/sdl/pacing.h"
 #include "platform/sdl/paths.h"
 #include "platform/sdl/sdl_services.h"
-
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
 
 namespace desktop {
 
@@ -228,11 +225,6 @@ class Screen {
   Size frame_;
 };
 
-bool write_png(const std::string& file, const eng::Image& img) {
-  if (img.w <= 0 || img.h <= 0) return false;
-  return stbi_write_png(file.c_str(), img.w, img.h, 4, img.px.data(), img.w * 4) != 0;
-}
-
 uint64_t fresh_seed() {
   std::random_device rd;
   uint64_t s = (uint64_t(rd()) << 32) ^ rd();
@@ -320,7 +312,7 @@ class Desktop {
   int screenshot() {
     eng::Image shot;
     present(&shot);
-    bool ok = write_png(opt_.screenshot_file, shot);
+    bool ok = eng::write_png(opt_.screenshot_file, shot);
     if (!ok)
       std::fprintf(stderr, "pocket-acres: cannot write the screenshot %s\n",
                    opt_.screenshot_file.c_str());
