@@ -200,7 +200,12 @@ bool Simulator::run_line(const std::string& raw, std::ostream& out, std::string&
     if (!want(0)) return false;
   } else if (cmd == "ad") {
     if (!want(1)) return false;
-    if (!platform_->ads().script(a[1])) {
+    eng::AdStandin& ads = platform_->ads();
+    if (a[1] == "ready" || a[1] == "notready") {
+      ads.set_ready(a[1] == "ready");
+    } else if (a[1] == "watch" || a[1] == "close") {
+      ads.end_video(a[1] == "watch");
+    } else {
       error = "unknown ad command '" + a[1] + "' (ready, notready, watch or close)";
       return false;
     }
