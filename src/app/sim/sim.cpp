@@ -46,16 +46,10 @@ Simulator::Simulator(const SimOptions& o) {
   eng::World& w = app_->world();
   w.set_render_scale(o.scale);
   w.canvas().set_discard(true);  // pictures are drawn only when a screenshot asks for one
-  platform_->ads().set_post([&w](eng::AsyncEvent e) { w.post_async(std::move(e)); });
+  host_ = std::make_unique<eng::Host>(w, *platform_);
 }
 
-void Simulator::frames(int n) {
-  eng::World& w = world();
-  for (int i = 0; i < n && !w.ended(); ++i) {
-    w.frame();
-    platform_->clock().add_seconds(1.0 / eng::World::kFps);
-  }
-}
+void Simulator::frames(int n) { host_->step(n); }
 
 std::string Simulator::state_json() { return app::state_json(world()).dump(); }
 
@@ -222,7 +216,7 @@ bool Simulator::run_line(const std::string& raw, std::ostream& out, std::string&
     }
     int id = d.pending.front();
     d.pending.erase(d.pending.begin());
-    w.post_async({{"id", std::to_string(id)}, {"status", a[1] == "yes" ? "1" : "0"}});
+    host_->answer(id, a[1] == "yes");
   } else if (cmd == "set") {
     if (!want(2)) return false;
     if (!eng::set_field([](eng::FieldVisitor& v) { game::gs().describe(v); }, a[1], a[2])) {
@@ -277,10 +271,7 @@ bool Simulator::run_line(const std::string& raw, std::ostream& out, std::string&
   } else if (cmd == "quit") {
     if (!want(0)) return false;
     // As closing the window: the suspend notice (its frame saves), then the end of the game.
-    w.notify_suspend();
-    frames(1);
-    w.end_game();
-    frames(1);
+    host_->close();
     quit_ = true;
   } else {
     error = "unknown command '" + cmd + "'";

@@ -8,11 +8,13 @@
 
 #include "engine/ad_standin.h"
 #include "engine/file_storage.h"
+#include "engine/host.h"
 #include "engine/platform.h"
 
 namespace headless {
 
-// Starts at a given date-time and moves only when told (farmsim moves it 1/60 s per frame).
+// Starts at a given date-time and moves only when told: by a frame's time after every frame the
+// host runs, and by what a script adds.
 class ManualClock : public eng::Clock {
  public:
   explicit ManualClock(double start) : now_(start) {}
@@ -46,9 +48,18 @@ struct Options {
   bool display_given = false;  // a real screen size: the view follows it
 };
 
-class HeadlessPlatform {
+// As a frontend it shows nothing (a screenshot draws the frame when it is asked for); its clock
+// moves one frame's time with every frame.
+class HeadlessPlatform : public eng::Frontend {
  public:
   explicit HeadlessPlatform(const Options& o);
+  HeadlessPlatform(const HeadlessPlatform&) = delete;
+  HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
+
+  void present(const eng::ShownFrame&) override {}
+  void frame_ran() override { clock_.add_seconds(1.0 / eng::World::kFps); }
+  eng::AdStandin* ad_standin() override { return &ads_; }
+
   eng::Platform& platform() { return platform_; }
   ManualClock& clock() { return clock_; }
   ScriptDialogs& dialogs() { return dialogs_; }
