@@ -8,7 +8,9 @@
 namespace eng {
 
 Host::Host(World& world, Frontend& frontend)
-    : world_(world), frontend_(frontend), ads_(frontend.ad_standin()),
+    : world_(world),
+      frontend_(frontend),
+      ads_(frontend.ad_standin()),
       pacer_(World::kFps, kMaxCatchUp) {
   if (ads_) ads_->set_post([&world](AsyncEvent e) { world.post_async(std::move(e)); });
 }

@@ -41,9 +41,9 @@ TEST(FramePacer, CatchUpIsCappedAndTheLagForgiven) {
   FramePacer p(60, 5);
   EXPECT_EQ(p.advance(0.010), 0);
   EXPECT_NEAR(p.until_next(), 1.0 / 60 - 0.010, 1e-12);
-  EXPECT_EQ(p.advance(10.0), 5);           // a ten-second stall: five frames, not six hundred
+  EXPECT_EQ(p.advance(10.0), 5);  // a ten-second stall: five frames, not six hundred
   EXPECT_LT(p.until_next(), 1.0 / 60 + 1e-12);
-  EXPECT_EQ(p.advance(1.0 / 60), 1);       // and no backlog left behind
+  EXPECT_EQ(p.advance(1.0 / 60), 1);  // and no backlog left behind
   // Nonsense from the clock adds nothing.
   FramePacer q(60);
   EXPECT_EQ(q.advance(-1.0), 0);
@@ -57,18 +57,18 @@ TEST(FramePacer, CatchUpIsCappedAndTheLagForgiven) {
 TEST(BackgroundTracker, OneNoticePerTripToTheBackground) {
   BackgroundTracker t;
   EXPECT_FALSE(t.in_background());
-  EXPECT_TRUE(t.set_focused(false));   // focus lost: notice
-  EXPECT_FALSE(t.set_hidden(true));    // then minimised: the same trip
-  EXPECT_FALSE(t.set_hidden(false));   // restored but not yet focused: still away
+  EXPECT_TRUE(t.set_focused(false));  // focus lost: notice
+  EXPECT_FALSE(t.set_hidden(true));   // then minimised: the same trip
+  EXPECT_FALSE(t.set_hidden(false));  // restored but not yet focused: still away
   EXPECT_TRUE(t.in_background());
   EXPECT_FALSE(t.set_focused(true));
   EXPECT_FALSE(t.in_background());
-  EXPECT_TRUE(t.set_hidden(true));     // minimised first this time: notice
+  EXPECT_TRUE(t.set_hidden(true));  // minimised first this time: notice
   EXPECT_FALSE(t.set_focused(false));
   EXPECT_FALSE(t.set_hidden(false));
   EXPECT_FALSE(t.set_focused(true));
-  EXPECT_FALSE(t.set_focused(true));   // repeated signals change nothing
-  EXPECT_TRUE(t.set_focused(false));   // a second trip: a second notice
+  EXPECT_FALSE(t.set_focused(true));  // repeated signals change nothing
+  EXPECT_TRUE(t.set_focused(false));  // a second trip: a second notice
   EXPECT_FALSE(t.set_focused(false));
 }
 
@@ -125,7 +125,8 @@ class RecordingFrontend : public eng::Frontend {
 class HostTest : public ::testing::Test {
  protected:
   HostTest() {
-    world_.add_room({"room", 100, 100, {0, 0, 100, 100}, [](eng::World& w) { w.create<HostProbe>(0, 0); }});
+    world_.add_room(
+        {"room", 100, 100, {0, 0, 100, 100}, [](eng::World& w) { w.create<HostProbe>(0, 0); }});
     world_.start();
     world_.set_render_scale(2);
     g_seen.clear();
@@ -157,7 +158,7 @@ TEST_F(HostTest, TheFirstAdvanceRunsAFrameAtOnceThenFramesFollowRealTime) {
   EXPECT_EQ(host().advance(t0 + 0.010), 0);
   EXPECT_EQ(front_.presents, 1);  // nothing new to show
   EXPECT_EQ(host().advance(t0 + 0.010 + period), 1);
-  EXPECT_EQ(host().advance(t0 + 0.010 + period), 0);  // the same moment again
+  EXPECT_EQ(host().advance(t0 + 0.010 + period), 0);           // the same moment again
   EXPECT_EQ(host().advance(t0 + 60), eng::Host::kMaxCatchUp);  // a long stall
   EXPECT_EQ(front_.presents, 3);  // once per call that ran frames, not per frame
   EXPECT_EQ(front_.frames, 2 + eng::Host::kMaxCatchUp);
@@ -212,9 +213,12 @@ TEST_F(HostTest, OnePointerPlays) {
     bool down, pressed, released;
   } steps[] = {
       {"a press on the bars counts for nothing",
-       [&](eng::Host& h) { EXPECT_FALSE(h.press(one, at(0, 50, false))); }, 0, 0, false, false, false},
-      {"no finger hovers", [&](eng::Host& h) { h.move(one, at(10, 10)); }, 0, 0, false, false, false},
-      {"the mouse hovers", [&](eng::Host& h) { h.move(mouse, at(20, 20)); }, 20, 20, false, false, false},
+       [&](eng::Host& h) { EXPECT_FALSE(h.press(one, at(0, 50, false))); }, 0, 0, false, false,
+       false},
+      {"no finger hovers", [&](eng::Host& h) { h.move(one, at(10, 10)); }, 0, 0, false, false,
+       false},
+      {"the mouse hovers", [&](eng::Host& h) { h.move(mouse, at(20, 20)); }, 20, 20, false, false,
+       false},
       {"a finger's press takes the pointer",
        [&](eng::Host& h) { EXPECT_TRUE(h.press(one, at(30, 30))); }, 30, 30, true, true, false},
       {"no other press, no hover while it is held",
@@ -227,14 +231,16 @@ TEST_F(HostTest, OnePointerPlays) {
        30, 30, true, false, false},
       {"its moves follow, even over the bars (the platform clamps)",
        [&](eng::Host& h) { h.move(one, at(0, 40, false)); }, 0, 40, true, false, false},
-      {"another's release is ignored", [&](eng::Host& h) {
+      {"another's release is ignored",
+       [&](eng::Host& h) {
          h.release(two, at(5, 5));
          h.release(mouse);
-       }, 0, 40, true, false, false},
+       },
+       0, 40, true, false, false},
       {"its release moves to where it let go", [&](eng::Host& h) { h.release(one, at(45, 50)); },
        45, 50, false, false, true},
-      {"then the mouse plays", [&](eng::Host& h) { EXPECT_TRUE(h.press(mouse, at(60, 60))); },
-       60, 60, true, true, false},
+      {"then the mouse plays", [&](eng::Host& h) { EXPECT_TRUE(h.press(mouse, at(60, 60))); }, 60,
+       60, true, true, false},
       {"the mouse lets go where it is", [&](eng::Host& h) { h.release(mouse); }, 60, 60, false,
        false, true},
   };

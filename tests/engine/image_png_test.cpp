@@ -1,11 +1,11 @@
 // The one PNG writer: what it writes reads back pixel for pixel, transparency included.
+#include "engine/image_png.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-
-#include "engine/image_png.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
