@@ -16,18 +16,9 @@
 
 #include "engine/assets.h"
 #include "engine/image.h"
+#include "engine/image_png.h"
 #include "engine/render/canvas.h"
 #include "engine/render/font.h"
-
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#endif
-#include <stb/stb_image_write.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
 
 namespace {
 
@@ -618,7 +609,7 @@ void dump(const std::string& dir) {
         {"ours", o.pixels()}, {"pixman", p.pixels()}, {"sdl2", q.pixels()}};
     for (const auto& [name, im] : shots) {
       std::string path = dir + "/render_" + name + "_x" + std::to_string(s) + ".png";
-      stbi_write_png(path.c_str(), im.w, im.h, 4, im.px.data(), im.w * 4);
+      if (!eng::write_png(path, im)) std::fprintf(stderr, "cannot write %s\n", path.c_str());
     }
   }
 }

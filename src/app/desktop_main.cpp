@@ -1,11 +1,17 @@
-// pocket-acres: the game in a desktop window.
+// pocket-acres: the game in a desktop window. The desktop platform opens the window, the game is
+// built over it, and the host runs it there.
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <random>
 #include <string>
 
+#include "app/game_app.h"
+#include "engine/host.h"
 #include "platform/sdl/sdl_platform.h"
 
 namespace {
@@ -28,6 +34,12 @@ bool parse_u64(const char* s, uint64_t& out) {
   return true;
 }
 
+uint64_t fresh_seed() {
+  std::random_device rd;
+  uint64_t s = (uint64_t(rd()) << 32) ^ rd();
+  return s ^ uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
 int bad(const std::string& why) {
   std::fprintf(stderr, "pocket-acres: %s\n%s", why.c_str(), kUsage);
   return 2;
@@ -45,6 +57,10 @@ extern "C" const char* __lsan_default_options() { return "print_suppressions=0";
 
 int main(int argc, char** argv) {
   desktop::Options opt;
+  std::optional<uint64_t> seed;  // none: a fresh seed for every run
+  // The frame is rendered at scale x the view size: 2 by default, so text drawn below its full
+  // size (prices, a customer's order) keeps its strokes on screen.
+  int scale = 2;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -58,11 +74,11 @@ int main(int argc, char** argv) {
       opt.save_dir = v;
     } else if (a == "--seed") {
       if (!parse_u64(value(), n)) return bad("--seed needs a whole number");
-      opt.seed = n;
+      seed = n;
     } else if (a == "--scale") {
       if (!parse_u64(value(), n) || n < 1 || n > 8)
         return bad("--scale needs a whole number from 1 to 8");
-      opt.scale = int(n);
+      scale = int(n);
     } else if (a == "--screenshot-after") {
       // Test aid, not in the usage: --screenshot-after FRAMES FILE.png
       if (!parse_u64(value(), n) || i + 1 >= argc)
@@ -73,5 +89,10 @@ int main(int argc, char** argv) {
       return bad("unknown option " + a);
     }
   }
-  return desktop::run(opt);
+  desktop::Desktop platform(opt);
+  if (!platform.open()) return 1;
+  app::GameApp game(platform.platform(), seed ? *seed : fresh_seed());
+  game.world().set_render_scale(scale);
+  eng::Host host(game.world(), platform);
+  return platform.run(host);
 }

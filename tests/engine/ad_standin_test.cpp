@@ -87,4 +87,69 @@ TEST(AdStandin, EventsWithoutAReceiverAreDroppedAndLoadingCanBeInstant) {
   EXPECT_EQ(eng::AdStandin().reward_status(), "Not Ready");
 }
 
+// farmsim's mode: only the script says what is ready and when a video ends.
+struct ScriptedFixture : StandinFixture {
+  ScriptedFixture() {
+    ads = eng::AdStandin(eng::AdStandin::Options{"9817", 3, eng::AdStandin::Mode::Scripted});
+  }
+};
+
+TEST_F(ScriptedFixture, ReadinessIsTheScriptsAloneAndShowsUseNothingUp) {
+  ads.reward_load();
+  ads.interstitial_load();
+  ticks(10);  // loading and time change nothing
+  EXPECT_EQ(ads.reward_status(), "Not Ready");
+  EXPECT_EQ(ads.interstitial_status(), "Not Ready");
+  ads.interstitial_show();
+  EXPECT_EQ(ads.interstitials_shown(), 0);
+
+  ads.set_ready(true);  // every unit at once, without a load
+  EXPECT_EQ(ads.reward_status(), "Ready");
+  EXPECT_EQ(ads.interstitial_status(), "Ready");
+  ads.interstitial_show();
+  ads.interstitial_show();
+  EXPECT_EQ(ads.interstitials_shown(), 2);
+  EXPECT_EQ(ads.interstitial_status(), "Ready");
+  ads.set_ready(false);
+  EXPECT_EQ(ads.reward_status(), "Not Ready");
+  EXPECT_TRUE(events.empty());
+}
+
+TEST_F(ScriptedFixture, AVideoEndsWhenTheScriptSays) {
+  const eng::AsyncEvent watched{{"id", "9817"}, {"type", "rewardedvideo_watched"}};
+  const eng::AsyncEvent closed{{"id", "9817"}, {"type", "rewardedvideo_adclosed"}};
+  ads.end_video(true);  // no video shows: nothing to end
+  ads.reward_show();    // none ready: none shows
+  EXPECT_FALSE(ads.video_showing());
+  EXPECT_TRUE(events.empty());
+
+  ads.set_ready(true);
+  ads.reward_show();
+  EXPECT_TRUE(ads.video_showing());
+  ticks(500);
+  EXPECT_TRUE(events.empty());  // it plays until the script ends it
+  ads.end_video(true);
+  EXPECT_EQ(events, (std::vector<eng::AsyncEvent>{watched, closed}));
+  ads.end_video(true);  // ended once only
+  EXPECT_EQ(events.size(), 2u);
+
+  events.clear();
+  ads.reward_show();  // still ready: a second video
+  ads.end_video(false);  // closed early: no reward
+  EXPECT_EQ(events, (std::vector<eng::AsyncEvent>{closed}));
+  EXPECT_FALSE(ads.video_showing());
+}
+
+TEST_F(ScriptedFixture, TheBannerIsAsHighAsTheScriptSetsWhileItShows) {
+  ads.banner_show(false);
+  EXPECT_EQ(ads.banner_height(), 0);
+  EXPECT_FALSE(ads.banner_bottom());
+  ads.set_banner_height(50);
+  EXPECT_EQ(ads.banner_height(), 50);
+  ads.banner_hide();
+  EXPECT_EQ(ads.banner_height(), 0);
+  ads.banner_show(true);
+  EXPECT_EQ(ads.banner_height(), 50);
+}
+
 }  // namespace

@@ -1,15 +1,10 @@
-// The desktop window's arithmetic: window size, letterbox, pointer mapping, frame pacing, the
-// suspend notice and the save folder. Header-only and free of SDL, so no display is needed.
+// The desktop window's arithmetic: window size, letterbox, pointer mapping and the save folder.
+// Header-only and free of SDL, so no display is needed.
 #include <gtest/gtest.h>
 
-#include <limits>
-
 #include "platform/sdl/fit.h"
-#include "platform/sdl/pacing.h"
 #include "platform/sdl/paths.h"
 
-using desktop::BackgroundTracker;
-using desktop::FramePacer;
 using desktop::Rect;
 using desktop::Size;
 
@@ -96,57 +91,6 @@ TEST(OutputToView, MapsThroughTheLetterbox) {
   EXPECT_DOUBLE_EQ(p.x, 123);
   EXPECT_DOUBLE_EQ(p.y, 45);
   EXPECT_FALSE(desktop::output_to_view(5, 5, {0, 0, 0, 0}, 304, 406).inside);
-}
-
-TEST(FramePacer, RunsSixtyFramesASecondWhateverTheRefresh) {
-  // Presenting at 30, 60, 144 and 240 Hz, or at irregular moments, gives the same frames.
-  for (double hz : {30.0, 60.0, 144.0, 240.0, 59.94}) {
-    FramePacer p(60);
-    int frames = 0;
-    int ticks = int(hz * 10);
-    for (int i = 0; i < ticks; ++i) frames += p.advance(1.0 / hz);
-    EXPECT_NEAR(frames, 600, 1) << hz << " Hz";
-  }
-  FramePacer p(60);
-  int frames = 0;
-  double jitter[] = {0.003, 0.021, 0.011, 0.017, 0.009, 0.031, 0.0005, 0.0075};
-  for (int i = 0; i < 800; ++i) frames += p.advance(jitter[i % 8]);
-  EXPECT_NEAR(frames, 0.1 * 100 * 60, 1);  // the jitter table sums to 0.1 s
-}
-
-TEST(FramePacer, CatchUpIsCappedAndTheLagForgiven) {
-  FramePacer p(60, 5);
-  EXPECT_EQ(p.advance(0.010), 0);
-  EXPECT_NEAR(p.until_next(), 1.0 / 60 - 0.010, 1e-12);
-  EXPECT_EQ(p.advance(10.0), 5);           // a ten-second stall: five frames, not six hundred
-  EXPECT_LT(p.until_next(), 1.0 / 60 + 1e-12);
-  EXPECT_EQ(p.advance(1.0 / 60), 1);       // and no backlog left behind
-  // Nonsense from the clock adds nothing.
-  FramePacer q(60);
-  EXPECT_EQ(q.advance(-1.0), 0);
-  EXPECT_EQ(q.advance(std::numeric_limits<double>::infinity()), 0);
-  EXPECT_EQ(q.advance(std::numeric_limits<double>::quiet_NaN()), 0);
-  q.advance(0.015);
-  q.reset();
-  EXPECT_EQ(q.advance(0.002), 0);  // the time before the reset is gone
-}
-
-TEST(BackgroundTracker, OneNoticePerTripToTheBackground) {
-  BackgroundTracker t;
-  EXPECT_FALSE(t.in_background());
-  EXPECT_TRUE(t.set_focused(false));     // focus lost: notice
-  EXPECT_FALSE(t.set_minimised(true));   // then minimised: the same trip
-  EXPECT_FALSE(t.set_minimised(false));  // restored but not yet focused: still away
-  EXPECT_TRUE(t.in_background());
-  EXPECT_FALSE(t.set_focused(true));
-  EXPECT_FALSE(t.in_background());
-  EXPECT_TRUE(t.set_minimised(true));    // minimised first this time: notice
-  EXPECT_FALSE(t.set_focused(false));
-  EXPECT_FALSE(t.set_minimised(false));
-  EXPECT_FALSE(t.set_focused(true));
-  EXPECT_FALSE(t.set_focused(true));     // repeated signals change nothing
-  EXPECT_TRUE(t.set_focused(false));     // a second trip: a second notice
-  EXPECT_FALSE(t.set_focused(false));
 }
 
 TEST(SaveFolder, FollowsTheBaseDirectoryRules) {

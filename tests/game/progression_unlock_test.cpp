@@ -66,7 +66,7 @@ TEST(Pages, LiveTheirSpanThenReplaceTheCustomers) {
     EXPECT_EQ(after.size(), 5u);
     for (eng::EntityId old : before)
       EXPECT_EQ(after.count(old), 0u) << "customer " << old << " stayed";
-    EXPECT_EQ(f.g.simulator().platform().ads().interstitials_shown, c.interstitials);
+    EXPECT_EQ(f.g.simulator().platform().ads().interstitials_shown(), c.interstitials);
   }
 }
 
@@ -75,7 +75,7 @@ TEST(UnlockPage, AsksForNoAdvertWhileNoneIsLoaded) {
   f.g.run("ad notready");
   auto& page = f.w().create<game::oFoodUnlocked>(0, 0);
   page.destroy();
-  EXPECT_EQ(f.g.simulator().platform().ads().interstitials_shown, 0);
+  EXPECT_EQ(f.g.simulator().platform().ads().interstitials_shown(), 0);
 }
 
 TEST(Pages, PutThePlayerBackToPlainPlayAsTheyAppear) {

@@ -13,10 +13,8 @@
 #include "art/test_card.h"
 #include "engine/datetime.h"
 #include "engine/fields.h"
+#include "engine/image_png.h"
 #include "game/core/state.h"
-
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
 
 namespace sim {
 namespace {
@@ -48,16 +46,10 @@ Simulator::Simulator(const SimOptions& o) {
   eng::World& w = app_->world();
   w.set_render_scale(o.scale);
   w.canvas().set_discard(true);  // pictures are drawn only when a screenshot asks for one
-  platform_->ads().set_post([&w](eng::AsyncEvent e) { w.post_async(std::move(e)); });
+  host_ = std::make_unique<eng::Host>(w, *platform_);
 }
 
-void Simulator::frames(int n) {
-  eng::World& w = world();
-  for (int i = 0; i < n && !w.ended(); ++i) {
-    w.frame();
-    platform_->clock().add_seconds(1.0 / eng::World::kFps);
-  }
-}
+void Simulator::frames(int n) { host_->step(n); }
 
 std::string Simulator::state_json() { return app::state_json(world()).dump(); }
 
@@ -103,9 +95,7 @@ std::string Simulator::sounds_json() {
 bool Simulator::screenshot(const std::string& path) {
   eng::World& w = world();
   w.draw();
-  const eng::Image& fb = w.canvas().framebuffer();
-  if (fb.w <= 0 || fb.h <= 0) return false;
-  return stbi_write_png(path.c_str(), fb.w, fb.h, 4, fb.px.data(), fb.w * 4) != 0;
+  return eng::write_png(path, w.canvas().framebuffer());
 }
 
 bool Simulator::run_line(const std::string& raw, std::ostream& out, std::string& error) {
@@ -204,7 +194,12 @@ bool Simulator::run_line(const std::string& raw, std::ostream& out, std::string&
     if (!want(0)) return false;
   } else if (cmd == "ad") {
     if (!want(1)) return false;
-    if (!platform_->ads().script(a[1])) {
+    eng::AdStandin& ads = platform_->ads();
+    if (a[1] == "ready" || a[1] == "notready") {
+      ads.set_ready(a[1] == "ready");
+    } else if (a[1] == "watch" || a[1] == "close") {
+      ads.end_video(a[1] == "watch");
+    } else {
       error = "unknown ad command '" + a[1] + "' (ready, notready, watch or close)";
       return false;
     }
@@ -221,7 +216,7 @@ bool Simulator::run_line(const std::string& raw, std::ostream& out, std::string&
     }
     int id = d.pending.front();
     d.pending.erase(d.pending.begin());
-    w.post_async({{"id", std::to_string(id)}, {"status", a[1] == "yes" ? "1" : "0"}});
+    host_->answer(id, a[1] == "yes");
   } else if (cmd == "set") {
     if (!want(2)) return false;
     if (!eng::set_field([](eng::FieldVisitor& v) { game::gs().describe(v); }, a[1], a[2])) {
@@ -276,10 +271,7 @@ bool Simulator::run_line(const std::string& raw, std::ostream& out, std::string&
   } else if (cmd == "quit") {
     if (!want(0)) return false;
     // As closing the window: the suspend notice (its frame saves), then the end of the game.
-    w.notify_suspend();
-    frames(1);
-    w.end_game();
-    frames(1);
+    host_->close();
     quit_ = true;
   } else {
     error = "unknown command '" + cmd + "'";
@@ -315,8 +307,7 @@ int write_test_card(const std::string& path, int scale) {
   eng::Canvas canvas(*assets);
   canvas.begin_frame({0, 0, 304, 812}, scale);
   art::draw_test_card(canvas, *assets);
-  const eng::Image& fb = canvas.framebuffer();
-  if (!stbi_write_png(path.c_str(), fb.w, fb.h, 4, fb.px.data(), fb.w * 4)) {
+  if (!eng::write_png(path, canvas.framebuffer())) {
     std::cerr << "farmsim: cannot write the test card '" << path << "'\n";
     return 1;
   }

@@ -1,11 +1,15 @@
 #pragma once
-// farmsim: the game without a window, driven by a script of one command per line.
+// farmsim: the game without a window, driven by a script of one command per line. The game runs
+// in the same host as on the desktop and in the browser, a frame at a time as the script says;
+// the script's pointer, key and suspend commands are the world's own input, points off the view
+// included, so a script says exactly what the game hears.
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
 #include <string>
 
 #include "app/game_app.h"
+#include "engine/host.h"
 #include "platform/headless/headless.h"
 
 namespace sim {
@@ -33,10 +37,12 @@ class Simulator {
 
   eng::World& world() { return app_->world(); }
   headless::HeadlessPlatform& platform() { return *platform_; }
+  eng::Host& host() { return *host_; }
 
  private:
   std::unique_ptr<headless::HeadlessPlatform> platform_;
   std::unique_ptr<app::GameApp> app_;
+  std::unique_ptr<eng::Host> host_;
   bool quit_ = false;
 };
 

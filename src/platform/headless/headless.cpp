@@ -2,23 +2,6 @@
 
 namespace headless {
 
-bool ScriptAds::script(const std::string& cmd) {
-  if (cmd == "ready") {
-    ready = true;
-  } else if (cmd == "notready") {
-    ready = false;
-  } else if (cmd == "watch" || cmd == "close") {
-    if (showing) {
-      if (cmd == "watch") post("rewardedvideo_watched");
-      post("rewardedvideo_adclosed");
-      showing = false;
-    }
-  } else {
-    return false;
-  }
-  return true;
-}
-
 HeadlessPlatform::HeadlessPlatform(const Options& o) : clock_(o.now) {
   if (o.save_dir) {
     storage_ = std::make_unique<eng::FileStorage>(*o.save_dir, o.fault);

@@ -3,6 +3,8 @@
 // a display.
 #include <algorithm>
 
+#include "engine/host.h"
+
 namespace desktop {
 
 struct Size {
@@ -53,10 +55,8 @@ inline Rect letterbox(Size frame, Size out) {
   return {(out.w - w) / 2, (out.h - h) / 2, w, h};
 }
 
-struct ViewPoint {
-  double x = 0, y = 0;  // view units from the view's top-left corner
-  bool inside = false;  // the point lies on the shown frame, not on a bar
-};
+// A point in view units, and whether it lies on the shown frame; what the host takes.
+using ViewPoint = eng::ViewPoint;
 
 // An output pixel (from the output's top-left) in view units of a `view_w` x `view_h` view
 // shown in `shown`. Pixel (shown.x + i) maps to the left edge of its part of the view, so at a

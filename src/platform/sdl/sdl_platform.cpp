@@ -8,37 +8,32 @@
 #endif
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
-#include <vector>
+#include <optional>
 
-#include "app/game_app.h"
 #include "engine/image.h"
+#include "engine/image_png.h"
+#include "engine/world.h"
 #include "platform/sdl/fit.h"
-#include "platform/sdl/pacing.h"
 #include "platform/sdl/paths.h"
 #include "platform/sdl/sdl_services.h"
-
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
 
 namespace desktop {
 
 namespace {
 
 const char* const kTitle = "Pocket Acres";
-// Frames run back to back at most after a stall, before the rest of the lag is forgiven.
-constexpr int kMaxCatchUp = 5;
 
-int no_display(const char* why) {
+// Says why no window can be opened; false, for `open` to return.
+bool no_display(const char* why) {
   std::fprintf(stderr,
                "pocket-acres: cannot open a display (%s); run headless with farmsim, or under a "
                "virtual display with xvfb-run scripts/play\n",
                why && *why ? why : "unknown error");
-  return 1;
+  return false;
 }
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -228,282 +223,226 @@ class Screen {
   Size frame_;
 };
 
-bool write_png(const std::string& file, const eng::Image& img) {
-  if (img.w <= 0 || img.h <= 0) return false;
-  return stbi_write_png(file.c_str(), img.w, img.h, 4, img.px.data(), img.w * 4) != 0;
+// Seconds on SDL's steady clock.
+double seconds() {
+  return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
 }
 
-uint64_t fresh_seed() {
-  std::random_device rd;
-  uint64_t s = (uint64_t(rd()) << 32) ^ rd();
-  return s ^ SDL_GetPerformanceCounter();
+// Without a window system SDL would settle for a driver that shows nothing, and the game would
+// play where nobody sees it. So unless a driver is asked for by name, only the window systems
+// the environment points at are tried (which also spares the player their libraries'
+// complaints about the ones that are not there). False when there are none.
+bool choose_video_driver() {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (asked && *asked) return true;
+  std::string drivers;
+  auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+  };
+  if (set("DISPLAY")) drivers = "x11";
+  if (set("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
+  if (drivers.empty()) return false;
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  return true;
 }
 
-// The running game: events in, frames on time, pictures out.
-class Desktop {
- public:
-  Desktop(Screen& screen, Services& services, eng::World& world, const Options& opt)
-      : screen_(screen), services_(services), world_(world), opt_(opt),
-        pacer_(eng::World::kFps, kMaxCatchUp) {}
+std::optional<eng::Key> game_key(SDL_Keycode k) {
+  switch (k) {
+    case SDLK_r: return eng::Key::R;
+    case SDLK_SPACE: return eng::Key::Space;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return eng::Key::Ctrl;
+    case SDLK_s: return eng::Key::S;
+    case SDLK_ESCAPE: return eng::Key::Escape;
+    default: return std::nullopt;
+  }
+}
 
-  int run() {
-    // The display set-up runs in the first frame and decides the view; the window is sized
-    // for it before it first shows.
-    frame();
-    refit();
-    screen_.show();
-    present(nullptr);
-    uint64_t last = SDL_GetPerformanceCounter();
-    const double freq = double(SDL_GetPerformanceFrequency());
+}  // namespace
+
+struct Desktop::Impl {
+  explicit Impl(const Options& o)
+      : opt(o),
+        services(o.save_dir.empty() ? save_folder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))
+                                    : o.save_dir) {}
+
+  // Events in, frames from the host, pictures out.
+  int run(eng::Host& host) {
+    AudioOut audio(host.world());  // stops pulling before run returns, while the mixer lives
+    // The display set-up runs in the first frame and decides the view; the window is sized for
+    // it before it first shows (see present). The time the window takes to come up is not
+    // made up for.
+    host.advance(seconds());
+    host.forgive_time();
+    const eng::World& world = host.world();
     for (;;) {
       SDL_Event ev;
       while (SDL_PollEvent(&ev)) {
-        if (ev.type == SDL_QUIT) return close();
-        handle(ev);
+        if (ev.type == SDL_QUIT) {
+          host.close();
+          return 0;
+        }
+        handle(ev, host);
       }
-      uint64_t now = SDL_GetPerformanceCounter();
-      int due = pacer_.advance(double(now - last) / freq);
-      last = now;
-      for (int i = 0; i < due; ++i) {
-        frame();
-        if (world_.ended()) return 0;
-        if (opt_.screenshot_after >= 0 &&
-            world_.frame_count() >= uint64_t(opt_.screenshot_after))
-          return screenshot();
+      int limit = INT_MAX;
+      if (opt.screenshot_after >= 0) {
+        const uint64_t want = uint64_t(opt.screenshot_after);
+        if (world.frame_count() >= want) return screenshot(host);
+        limit = int(std::min<uint64_t>(want - world.frame_count(), INT_MAX));
       }
-      if (due > 0) refit();
-      if (due > 0 || dirty_) present(nullptr);
-      if (services_.dialogs().pending()) {
-        services_.dialogs().show_pending(screen_.window(), world_);
+      host.advance(seconds(), limit);
+      if (host.over()) return 0;
+      if (dirty) host.present();
+      if (services.dialogs().pending()) {
+        services.dialogs().show_pending(screen.window(), host);
         // The time spent answering is not made up for with a burst of frames.
-        pacer_.reset();
-        last = SDL_GetPerformanceCounter();
+        host.forgive_time();
         continue;
       }
-      double wait = pacer_.until_next();
-      SDL_Delay(Uint32(std::max(1.0, std::floor(wait * 1000.0))));
+      SDL_Delay(Uint32(std::max(1.0, std::floor(host.until_next() * 1000.0))));
     }
   }
 
- private:
-  enum class Pointer { None, Mouse, Finger };
-
-  void frame() {
-    world_.frame();
-    services_.after_frame();
-  }
-
-  void present(eng::Image* capture) {
-    screen_.present(world_.canvas().framebuffer(), capture);
-    dirty_ = false;
+  void present(const eng::ShownFrame& f) {
+    refit(f.view);
+    if (!shown) {
+      screen.show();
+      shown = true;
+    }
+    screen.present(f.pixels, capture);
+    dirty = false;
   }
 
   // The view may change size when the display set-up runs again (a restart).
-  void refit() {
-    const eng::ViewRect& v = world_.view();
+  void refit(const eng::ViewRect& v) {
     Size s{int(std::lround(v.w)), int(std::lround(v.h))};
-    if (s.w <= 0 || s.h <= 0 || s == view_) return;
-    view_ = s;
-    screen_.fit(s);
-    dirty_ = true;
+    if (s.w <= 0 || s.h <= 0 || s == view) return;
+    view = s;
+    screen.fit(s);
+    dirty = true;
   }
 
-  // Closing the window: the game hears it is going away, gets one more frame to save in,
-  // and ends.
-  int close() {
-    world_.notify_suspend();
-    frame();
-    world_.end_game();
-    return 0;
-  }
-
-  int screenshot() {
+  int screenshot(eng::Host& host) {
     eng::Image shot;
-    present(&shot);
-    bool ok = write_png(opt_.screenshot_file, shot);
+    capture = &shot;
+    host.present();
+    capture = nullptr;
+    bool ok = eng::write_png(opt.screenshot_file, shot);
     if (!ok)
       std::fprintf(stderr, "pocket-acres: cannot write the screenshot %s\n",
-                   opt_.screenshot_file.c_str());
-    int rc = close();
-    return ok ? rc : 1;
+                   opt.screenshot_file.c_str());
+    host.close();
+    return ok ? 0 : 1;
   }
 
-  void suspend_if(bool went_to_background) {
-    if (went_to_background) world_.notify_suspend();
+  ViewPoint map_window(const eng::Host& host, double x, double y) const {
+    const eng::ViewRect& v = host.view();
+    return screen.window_to_view(x, y, v.w, v.h);
+  }
+  ViewPoint map_finger(const eng::Host& host, float x, float y) const {
+    const eng::ViewRect& v = host.view();
+    return screen.finger_to_view(x, y, v.w, v.h);
   }
 
-  ViewPoint map_window(double x, double y) const {
-    const eng::ViewRect& v = world_.view();
-    return screen_.window_to_view(x, y, v.w, v.h);
-  }
-  ViewPoint map_finger(float x, float y) const {
-    const eng::ViewRect& v = world_.view();
-    return screen_.finger_to_view(x, y, v.w, v.h);
-  }
-
-  // A press counts only on the frame itself, not on the bars around it; once down, the
-  // pointer follows (clamped to the frame's edge) until it is released, wherever that is.
-  void pointer_down(Pointer who, const ViewPoint& p) {
-    if (pointer_ != Pointer::None || !p.inside) return;
-    pointer_ = who;
-    world_.input_press(p.x, p.y);
-  }
-  void pointer_move(Pointer who, const ViewPoint& p) {
-    if (pointer_ == Pointer::None && who == Pointer::Mouse) {
-      world_.input_move(p.x, p.y);  // the mouse moves the pointer while no button is held too
-      return;
-    }
-    if (pointer_ == who) world_.input_move(p.x, p.y);
-  }
-  void pointer_up(Pointer who) {
-    if (pointer_ != who) return;
-    pointer_ = Pointer::None;
-    world_.input_release();
-  }
-
-  void handle(const SDL_Event& ev) {
+  void handle(const SDL_Event& ev, eng::Host& host) {
+    const eng::PointerId mouse = eng::PointerId::the_mouse();
     switch (ev.type) {
       case SDL_MOUSEMOTION:
         if (ev.motion.which == SDL_TOUCH_MOUSEID) break;  // the finger events say it already
-        pointer_move(Pointer::Mouse, map_window(ev.motion.x, ev.motion.y));
+        host.move(mouse, map_window(host, ev.motion.x, ev.motion.y));
         break;
       case SDL_MOUSEBUTTONDOWN: {
         if (ev.button.which == SDL_TOUCH_MOUSEID) break;
-        ViewPoint p = map_window(ev.button.x, ev.button.y);
-        if (ev.button.button == SDL_BUTTON_LEFT) {
-          pointer_down(Pointer::Mouse, p);
-        } else if (p.inside && ev.button.button == SDL_BUTTON_RIGHT) {
-          world_.input_right_press(p.x, p.y);
-        } else if (p.inside && ev.button.button == SDL_BUTTON_MIDDLE) {
-          world_.input_middle_press(p.x, p.y);
-        }
+        ViewPoint p = map_window(host, ev.button.x, ev.button.y);
+        if (ev.button.button == SDL_BUTTON_LEFT) host.press(mouse, p);
+        else if (ev.button.button == SDL_BUTTON_RIGHT) host.right_press(p);
+        else if (ev.button.button == SDL_BUTTON_MIDDLE) host.middle_press(p);
         break;
       }
       case SDL_MOUSEBUTTONUP:
         if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
-        pointer_up(Pointer::Mouse);
+        host.release(mouse);
         break;
       case SDL_FINGERDOWN:
-        if (pointer_ != Pointer::None) break;  // one finger plays; the others rest
-        finger_ = ev.tfinger.fingerId;
-        pointer_down(Pointer::Finger, map_finger(ev.tfinger.x, ev.tfinger.y));
+        host.press(eng::PointerId::finger(ev.tfinger.fingerId),
+                   map_finger(host, ev.tfinger.x, ev.tfinger.y));
         break;
       case SDL_FINGERMOTION:
-        if (pointer_ == Pointer::Finger && ev.tfinger.fingerId == finger_)
-          pointer_move(Pointer::Finger, map_finger(ev.tfinger.x, ev.tfinger.y));
+        host.move(eng::PointerId::finger(ev.tfinger.fingerId),
+                  map_finger(host, ev.tfinger.x, ev.tfinger.y));
         break;
       case SDL_FINGERUP:
-        if (pointer_ == Pointer::Finger && ev.tfinger.fingerId == finger_) {
-          pointer_move(Pointer::Finger, map_finger(ev.tfinger.x, ev.tfinger.y));
-          pointer_up(Pointer::Finger);
-        }
+        host.release(eng::PointerId::finger(ev.tfinger.fingerId),
+                     map_finger(host, ev.tfinger.x, ev.tfinger.y));
         break;
       case SDL_KEYDOWN:
-        if (!ev.key.repeat) key(ev.key.keysym.sym);
+        if (ev.key.repeat) break;
+        if (ev.key.keysym.sym == SDLK_F11) {
+          screen.toggle_fullscreen();
+          dirty = true;
+        } else if (auto k = game_key(ev.key.keysym.sym)) {
+          host.key(*k);
+        }
         break;
       case SDL_WINDOWEVENT:
-        window_event(ev.window.event);
+        window_event(ev.window.event, host);
         break;
       case SDL_RENDER_DEVICE_RESET:
       case SDL_RENDER_TARGETS_RESET:
-        screen_.lose_texture();
-        dirty_ = true;
+        screen.lose_texture();
+        dirty = true;
         break;
       default:
         break;
     }
   }
 
-  void key(SDL_Keycode k) {
-    switch (k) {
-      case SDLK_r: world_.input_key(eng::Key::R); break;
-      case SDLK_SPACE: world_.input_key(eng::Key::Space); break;
-      case SDLK_LCTRL:
-      case SDLK_RCTRL: world_.input_key(eng::Key::Ctrl); break;
-      case SDLK_s: world_.input_key(eng::Key::S); break;
-      case SDLK_ESCAPE: world_.input_key(eng::Key::Escape); break;
-      case SDLK_F11:
-        screen_.toggle_fullscreen();
-        dirty_ = true;
-        break;
-      default: break;
-    }
-  }
-
-  void window_event(Uint8 e) {
+  void window_event(Uint8 e, eng::Host& host) {
     switch (e) {
-      case SDL_WINDOWEVENT_FOCUS_LOST:
-        // A button let go while another window has the focus is never reported to us.
-        if (pointer_ != Pointer::None) {
-          pointer_ = Pointer::None;
-          world_.input_release();
-        }
-        suspend_if(background_.set_focused(false));
-        break;
-      case SDL_WINDOWEVENT_FOCUS_GAINED: background_.set_focused(true); break;
+      case SDL_WINDOWEVENT_FOCUS_LOST: host.set_focused(false); break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED: host.set_focused(true); break;
       case SDL_WINDOWEVENT_MINIMIZED:
-      case SDL_WINDOWEVENT_HIDDEN: suspend_if(background_.set_minimised(true)); break;
+      case SDL_WINDOWEVENT_HIDDEN: host.set_hidden(true); break;
       case SDL_WINDOWEVENT_RESTORED:
       case SDL_WINDOWEVENT_MAXIMIZED:
       case SDL_WINDOWEVENT_SHOWN:
-        background_.set_minimised(false);
-        dirty_ = true;
+        host.set_hidden(false);
+        dirty = true;
         break;
       case SDL_WINDOWEVENT_EXPOSED:
-      case SDL_WINDOWEVENT_SIZE_CHANGED: dirty_ = true; break;
+      case SDL_WINDOWEVENT_SIZE_CHANGED: dirty = true; break;
       default: break;
     }
   }
 
-  Screen& screen_;
-  Services& services_;
-  eng::World& world_;
-  const Options& opt_;
-  FramePacer pacer_;
-  BackgroundTracker background_;
-  Size view_;
-  bool dirty_ = true;
-  Pointer pointer_ = Pointer::None;
-  SDL_FingerID finger_ = 0;
+  const Options opt;
+  // Declared first, so SDL ends after the window and the services are gone.
+  std::optional<SdlVideo> video;
+  Screen screen;
+  Services services;
+  Size view;
+  bool shown = false, dirty = true;
+  eng::Image* capture = nullptr;  // where the next present reads the window back to
 };
 
-}  // namespace
+Desktop::Desktop(const Options& options) : impl_(std::make_unique<Impl>(options)) {}
+Desktop::~Desktop() = default;
 
-int run(const Options& opt) {
+bool Desktop::open() {
   // Nearest filtering: the pixel art is enlarged in crisp squares.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-  // Without a window system SDL would settle for a driver that shows nothing, and the game
-  // would play where nobody sees it. So unless a driver is asked for by name, only the window
-  // systems the environment points at are tried (which also spares the player their
-  // libraries' complaints about the ones that are not there).
-  const char* asked = std::getenv("SDL_VIDEODRIVER");
-  if (!asked || !*asked) {
-    std::string drivers;
-    auto set = [](const char* name) {
-      const char* v = std::getenv(name);
-      return v && *v;
-    };
-    if (set("DISPLAY")) drivers = "x11";
-    if (set("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
-    if (drivers.empty()) return no_display("neither DISPLAY nor WAYLAND_DISPLAY is set");
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
-  }
-  SdlVideo video;
-  if (!video.ok) return no_display(SDL_GetError());
-  Screen screen;
+  if (!choose_video_driver()) return no_display("neither DISPLAY nor WAYLAND_DISPLAY is set");
+  impl_->video.emplace();
+  if (!impl_->video->ok) return no_display(SDL_GetError());
   // 304 x 406 is what the desktop display set-up makes; the real view is read after it runs.
-  if (!screen.open({304, 406})) return no_display(SDL_GetError());
-
-  std::string folder = opt.save_dir;
-  if (folder.empty()) folder = save_folder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-  Services services(folder);
-  app::GameApp game(services.platform(), opt.seed ? *opt.seed : fresh_seed());
-  eng::World& world = game.world();
-  services.attach(world);
-  world.set_render_scale(opt.scale);
-  AudioOut audio(world);  // after the game: it must stop pulling before the mixer goes
-
-  return Desktop(screen, services, world, opt).run();
+  if (!impl_->screen.open({304, 406})) return no_display(SDL_GetError());
+  return true;
 }
+
+eng::Platform& Desktop::platform() { return impl_->services.platform(); }
+int Desktop::run(eng::Host& host) { return impl_->run(host); }
+void Desktop::present(const eng::ShownFrame& frame) { impl_->present(frame); }
+eng::AdStandin* Desktop::ad_standin() { return &impl_->services.ads(); }
 
 }  // namespace desktop

@@ -1,26 +1,44 @@
 #pragma once
-// The desktop game: an SDL2 window that shows the world's frames, feeds it the mouse, touch and
-// keys, plays its sound, and runs it at a fixed 60 frames per second.
+// The desktop: an SDL2 window that shows the host's frames letterboxed, delivers the mouse,
+// touch, keys and window events to the host, plays the world's sound, and keeps the save
+// folder, the clock, message boxes and the advert stand-in. The host runs the frames.
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <string>
+
+#include "engine/host.h"
 
 namespace desktop {
 
 struct Options {
-  std::string save_dir;          // empty: the usual per-user folder
-  std::optional<uint64_t> seed;  // none: a fresh seed for every run
-  // The frame is rendered at scale x the view size: 2 by default, so text drawn below its full
-  // size (prices, a customer's order) keeps its strokes on screen.
-  int scale = 2;
+  std::string save_dir;  // empty: the usual per-user folder
   // Test aid: once this many frames have run, write the window's contents as shown (letterbox
   // included) to `screenshot_file` as PNG, then close as the player would.
   int64_t screenshot_after = -1;
   std::string screenshot_file;
 };
 
-// Runs the game until its window is closed or the game ends; returns the exit code (1 when no
-// display can be opened).
-int run(const Options& options);
+class Desktop : public eng::Frontend {
+ public:
+  explicit Desktop(const Options& options);
+  ~Desktop() override;
+  Desktop(const Desktop&) = delete;
+  Desktop& operator=(const Desktop&) = delete;
+
+  // Opens the display and the window (hidden until the first frame is shown); false, with the
+  // reason on stderr, when no display can be opened.
+  bool open();
+  // What the game is offered: the clock, the save folder, the stand-in, message boxes.
+  eng::Platform& platform();
+  // Plays the host's game until the window is closed or the game ends; returns the exit code.
+  int run(eng::Host& host);
+
+  void present(const eng::ShownFrame& frame) override;
+  eng::AdStandin* ad_standin() override;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
 
 }  // namespace desktop

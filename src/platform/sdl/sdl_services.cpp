@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "engine/datetime.h"
-#include "engine/world.h"
+#include "engine/host.h"
 
 namespace desktop {
 
@@ -32,7 +32,7 @@ int SdlDialogs::ask(const std::string& text) {
   return id;
 }
 
-void SdlDialogs::show_pending(SDL_Window* parent, eng::World& world) {
+void SdlDialogs::show_pending(SDL_Window* parent, eng::Host& host) {
   while (!queue_.empty()) {
     Box b = std::move(queue_.front());
     queue_.pop_front();
@@ -55,7 +55,7 @@ void SdlDialogs::show_pending(SDL_Window* parent, eng::World& world) {
     data.buttons = buttons;
     int hit = -1;
     bool yes = SDL_ShowMessageBox(&data, &hit) == 0 && hit == 1;
-    world.post_async({{"id", std::to_string(b.id)}, {"status", yes ? "1" : "0"}});
+    host.answer(b.id, yes);
   }
 }
 
@@ -70,10 +70,6 @@ Services::Services(const std::string& save_folder) : storage_(save_folder) {
   platform_.display.height = 2732;
   platform_.display.type = eng::PlatformType::Desktop;
   platform_.network_connected = true;
-}
-
-void Services::attach(eng::World& world) {
-  ads_.set_post([&world](eng::AsyncEvent e) { world.post_async(std::move(e)); });
 }
 
 }  // namespace desktop

@@ -11,7 +11,7 @@
 struct SDL_Window;
 
 namespace eng {
-class World;
+class Host;
 }
 
 namespace desktop {
@@ -23,18 +23,18 @@ class SystemClock : public eng::Clock {
 
 // Message boxes block until the player answers, so they are not opened inside a frame: what
 // the game says or asks during a frame is kept and shown once the frame is on the screen
-// (`show_pending`), in the order it was asked. The answer to a question then reaches the game
-// in the next frame, as an async event with "id" and "status".
+// (`show_pending`), in the order it was asked. The answer to a question then goes to the host,
+// which hands it to the game in the next frame.
 class SdlDialogs : public eng::Dialogs {
  public:
   void message(const std::string& text) override;
   int ask(const std::string& text) override;
 
   bool pending() const { return !queue_.empty(); }
-  // Shows every waiting box over `parent` (may be null) and posts the answers to `world`.
+  // Shows every waiting box over `parent` (may be null) and gives the answers to `host`.
   // A box that cannot be shown at all answers a question with "0": a question the player
   // never saw is never taken as a yes.
-  void show_pending(SDL_Window* parent, eng::World& world);
+  void show_pending(SDL_Window* parent, eng::Host& host);
 
  private:
   struct Box {
@@ -56,11 +56,6 @@ class Services {
   eng::AdStandin& ads() { return ads_; }
   SdlDialogs& dialogs() { return dialogs_; }
   const std::string& save_folder() const { return storage_.folder(); }
-
-  // Connects the services that answer later (adverts, questions) to the world.
-  void attach(eng::World& world);
-  // One game frame has run.
-  void after_frame() { ads_.tick(); }
 
  private:
   SystemClock clock_;

@@ -1,7 +1,8 @@
 // The page's side of the browser game. This runs first inside pocket-acres.js, so it reaches the
 // module's file system and heap directly. It owns the DOM: the canvas the frames are shown on,
 // pointer and key events, the sound card, the IndexedDB copy of the save folder, and the page
-// going away. The game itself (web_platform.cpp) owns its clock and everything it shows.
+// going away. The game's side (web_platform.cpp) hands all of it to the host that runs the game,
+// which decides what the game hears (which pointer plays, for one) and what is shown.
 //
 // For tests and the curious, `window.pocketAcres` reports what the page is doing: whether the
 // first frame is up, how many copies to IndexedDB have completed, the game's state as JSON, and
@@ -18,7 +19,6 @@ var paPage = (function () {
   var shown = false;   // the first frame is on the canvas
   var isEnded = false;
   var away = false;    // hidden or being closed
-  var active = null;   // the pointer (finger or mouse) that plays; the others rest
   var audio = null;
   var sync = {
     loaded: false, loadError: '', done: 0, failed: 0, lastError: '',
@@ -191,7 +191,7 @@ var paPage = (function () {
     }
   }
 
-  // ---- pointer: one finger (or the mouse) plays
+  // ---- pointer: every pointer's events go to the game, which lets one finger (or the mouse) play
   function where(ev) {
     var r = canvas.getBoundingClientRect();
     var fx = r.width > 0 ? (ev.clientX - r.left) / r.width : 0;
@@ -199,7 +199,10 @@ var paPage = (function () {
     return { fx: fx, fy: fy, inside: fx >= 0 && fx < 1 && fy >= 0 && fy < 1 ? 1 : 0 };
   }
   var PRESS = 0, MOVE = 1, RELEASE = 2, RIGHT = 3, MIDDLE = 4;
-  function send(type, p) { Module._pa_pointer(type, p.fx, p.fy, p.inside); }
+  function send(type, ev) {
+    var p = where(ev);
+    return Module._pa_pointer(type, ev.pointerId, ev.pointerType === 'mouse' ? 1 : 0, p.fx, p.fy, p.inside);
+  }
 
   function onPointerDown(ev) {
     if (ev.cancelable) ev.preventDefault();
@@ -209,23 +212,20 @@ var paPage = (function () {
     }
     unlockAudio();
     if (!running) return;
-    var p = where(ev);
-    if (ev.pointerType === 'mouse' && ev.button === 2) return send(RIGHT, p);
-    if (ev.pointerType === 'mouse' && ev.button === 1) return send(MIDDLE, p);
-    if (ev.button !== 0 || active !== null || !p.inside) return;
-    active = ev.pointerId;
-    try { canvas.setPointerCapture(ev.pointerId); } catch (e) { /* the page keeps following */ }
-    send(PRESS, p);
+    if (ev.pointerType === 'mouse' && ev.button === 2) return send(RIGHT, ev);
+    if (ev.pointerType === 'mouse' && ev.button === 1) return send(MIDDLE, ev);
+    if (ev.button !== 0) return;
+    // The pointer that plays is followed even when it leaves the page.
+    if (send(PRESS, ev)) {
+      try { canvas.setPointerCapture(ev.pointerId); } catch (e) { /* the page keeps following */ }
+    }
   }
   function onPointerMove(ev) {
-    if (!running) return;
-    if (ev.pointerId === active || (active === null && ev.pointerType === 'mouse')) send(MOVE, where(ev));
+    if (running) send(MOVE, ev);
   }
   function onPointerUp(ev) {
     if (ev.type === 'pointerup') unlockAudio();
-    if (!running || ev.pointerId !== active) return;
-    active = null;
-    send(RELEASE, where(ev));
+    if (running) send(RELEASE, ev);
   }
 
   // ---- developer keys: R, Space, Ctrl, S, Escape
@@ -241,8 +241,7 @@ var paPage = (function () {
   function goAway() {
     if (away || !running) return;
     away = true;
-    if (active !== null) active = null; // the game lets go of it itself
-    Module._pa_suspend();
+    Module._pa_suspend(); // the game lets go of a held pointer itself
     if (audio) audio.ctx.suspend().then(reportAudio, function () {});
   }
   function comeBack() {

@@ -1,11 +1,12 @@
 #include "platform/web/web_platform.h"
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
-#include "app/game_app.h"
 #include "engine/datetime.h"
 #include "engine/world.h"
 
@@ -16,15 +17,22 @@ EM_JS(void, pa_js_sync, (), { paPage.syncOut(); });
 EM_JS(void, pa_js_message, (const char* text), { paPage.message(UTF8ToString(text)); });
 EM_JS(void, pa_js_ask, (int id, const char* text), { paPage.ask(id, UTF8ToString(text)); });
 EM_JS(void, pa_js_ended, (), { paPage.ended(); });
+EM_JS(double, pa_js_start_value, (const char* name), { return paPage.startValue(UTF8ToString(name)); });
 // clang-format on
 
 namespace web {
 
 namespace {
 
-// Frames run back to back at most after a stall, before the rest of the lag is forgiven.
-constexpr int kMaxCatchUp = 5;
-constexpr double kPeriod = 1.0 / eng::World::kFps;
+// The page's events go to these, from `run` on, as long as the page is open.
+WebPage* g_page = nullptr;
+eng::Host* g_host = nullptr;
+
+EM_BOOL on_animation_frame(double time_ms, void*) {
+  if (!g_host) return EM_FALSE;
+  g_host->advance(time_ms / 1000.0);
+  return g_host->over() ? EM_FALSE : EM_TRUE;
+}
 
 }  // namespace
 
@@ -52,7 +60,18 @@ int WebDialogs::ask(const std::string& text) {
   return id;
 }
 
-WebGame::WebGame(const StartOptions& o) : storage_(kSaveFolder) {
+StartOptions start_options() {
+  StartOptions o;
+  o.css_w = pa_js_start_value("width");
+  o.css_h = pa_js_start_value("height");
+  o.dpr = pa_js_start_value("dpr");
+  o.seed = uint64_t(pa_js_start_value("seed"));
+  double scale = pa_js_start_value("scale");
+  if (scale >= 1 && scale <= 4) o.scale = int(scale);
+  return o;
+}
+
+WebPage::WebPage(const StartOptions& o) : storage_(kSaveFolder) {
   platform_.clock = &clock_;
   platform_.storage = &storage_;
   platform_.ads = &ads_;
@@ -60,124 +79,102 @@ WebGame::WebGame(const StartOptions& o) : storage_(kSaveFolder) {
   platform_.display = display_for(o.css_w, o.css_h, o.dpr);
   platform_.network_connected = true;
   start_display_ = platform_.display;
-  app_ = std::make_unique<app::GameApp>(platform_, o.seed);
-  eng::World& w = app_->world();
-  w.set_render_scale(o.scale);
-  ads_.set_post([&w](eng::AsyncEvent e) { w.post_async(std::move(e)); });
 }
 
-WebGame::~WebGame() = default;
-
-eng::World& WebGame::world() {
-  return app_->world();
-}
-
-void WebGame::frame() {
-  eng::World& w = world();
-  if (ended_) return;
-  w.frame();
-  ads_.tick();
-  if (w.ended()) {
-    ended_ = true;
-    if (storage_.take_dirty()) pa_js_sync();
-    pa_js_ended();
-  }
-}
-
-void WebGame::after_frames() {
+void WebPage::sync_out() {
   if (storage_.take_dirty()) pa_js_sync();
-  present();
 }
 
-void WebGame::present() {
-  const eng::Image& fb = world().canvas().framebuffer();
-  if (fb.w > 0 && fb.h > 0) pa_js_present(fb.px.data(), fb.w, fb.h, world().render_scale());
+void WebPage::present(const eng::ShownFrame& f) {
+  sync_out();
+  if (f.pixels.w > 0 && f.pixels.h > 0)
+    pa_js_present(f.pixels.px.data(), f.pixels.w, f.pixels.h, f.scale);
 }
 
-void WebGame::animation_frame(double time_ms) {
-  if (ended_) return;
-  int due = 0;
-  if (!started_) {
-    // The display set-up runs in the very first frame: show it at once.
-    started_ = true;
-    due = 1;
-  } else if (last_ms_ >= 0 && time_ms > last_ms_) {
-    acc_ += (time_ms - last_ms_) / 1000.0;
-    while (acc_ >= kPeriod && due < kMaxCatchUp) {
-      acc_ -= kPeriod;
-      ++due;
-    }
-    if (acc_ >= kPeriod) acc_ = std::fmod(acc_, kPeriod);
-  }
-  last_ms_ = time_ms;
-  for (int i = 0; i < due && !ended_; ++i) frame();
-  if (due > 0) after_frames();
+void WebPage::game_ended() {
+  sync_out();
+  pa_js_ended();
 }
 
-void WebGame::pointer(PointerEvent e, double fx, double fy, bool inside) {
-  eng::World& w = world();
-  const eng::ViewRect& v = w.view();
-  // A point on the bars is taken to the nearest edge of the frame, so a drag that leaves the
-  // canvas keeps following along its edge.
-  double vx = std::clamp(fx, 0.0, 1.0) * v.w, vy = std::clamp(fy, 0.0, 1.0) * v.h;
-  switch (e) {
-    case PointerEvent::Press:
-      // One finger plays; a press counts only on the frame itself, not on the bars.
-      if (held_ || !inside) return;
-      held_ = true;
-      w.input_press(vx, vy);
-      break;
-    case PointerEvent::Move:
-      w.input_move(vx, vy);  // the mouse moves the pointer while no button is held too
-      break;
-    case PointerEvent::Release:
-      if (!held_) return;
-      held_ = false;
-      w.input_move(vx, vy);
-      w.input_release();
-      break;
-    case PointerEvent::RightPress:
-      if (inside) w.input_right_press(vx, vy);
-      break;
-    case PointerEvent::MiddlePress:
-      if (inside) w.input_middle_press(vx, vy);
-      break;
-  }
-}
-
-void WebGame::key(int code) {
-  static constexpr eng::Key keys[] = {eng::Key::R, eng::Key::Space, eng::Key::Ctrl, eng::Key::S,
-                                      eng::Key::Escape};
-  if (code >= 0 && code < int(std::size(keys))) world().input_key(keys[code]);
-}
-
-void WebGame::suspend() {
-  if (ended_) return;
-  eng::World& w = world();
-  if (held_) {  // a finger lifted while the page is away is never reported
-    held_ = false;
-    w.input_release();
-  }
-  w.notify_suspend();
-  frame();
-  after_frames();
-}
-
-void WebGame::resume() {
-  last_ms_ = -1;
-  acc_ = 0;
-}
-
-void WebGame::set_screen(double css_w, double css_h, double dpr) {
+void WebPage::set_screen(double css_w, double css_h, double dpr) {
   platform_.display = display_for(css_w, css_h, dpr);
 }
 
-void WebGame::set_audio_running(bool running) {
-  world().audio_render = running;
-}
-
-void WebGame::answer(int id, bool yes) {
-  world().post_async({{"id", std::to_string(id)}, {"status", yes ? "1" : "0"}});
+void run(WebPage& page, eng::Host& host) {
+  g_page = &page;
+  g_host = &host;
+  emscripten_request_animation_frame_loop(&on_animation_frame, nullptr);
 }
 
 }  // namespace web
+
+// What the page (page.js) calls as things happen.
+extern "C" {
+
+// Pointer events in fractions of the shown canvas (0..1 across it), from the pointer `id` (the
+// mouse when `mouse`); `inside` tells whether the point lies on the canvas rather than on the
+// bars around it. A press answers 1 when it took the pointer, so the page can capture it.
+EMSCRIPTEN_KEEPALIVE int pa_pointer(int type, int id, int mouse, double fx, double fy, int inside) {
+  enum { Press, Move, Release, RightPress, MiddlePress };
+  if (!web::g_host) return 0;
+  eng::Host& host = *web::g_host;
+  const eng::ViewRect& v = host.view();
+  // A point on the bars is taken to the nearest edge of the frame.
+  const eng::ViewPoint p{std::clamp(fx, 0.0, 1.0) * v.w, std::clamp(fy, 0.0, 1.0) * v.h,
+                         inside != 0};
+  const eng::PointerId who = mouse ? eng::PointerId::the_mouse() : eng::PointerId::finger(id);
+  switch (type) {
+    case Press: return host.press(who, p) ? 1 : 0;
+    case Move: host.move(who, p); break;
+    case Release: host.release(who, p); break;
+    case RightPress: host.right_press(p); break;
+    case MiddlePress: host.middle_press(p); break;
+    default: break;
+  }
+  return 0;
+}
+
+// The developer keys, by the page's numbers: R, Space, Ctrl, S, Escape.
+EMSCRIPTEN_KEEPALIVE void pa_key(int code) {
+  static constexpr eng::Key keys[] = {eng::Key::R, eng::Key::Space, eng::Key::Ctrl, eng::Key::S,
+                                      eng::Key::Escape};
+  if (web::g_host && code >= 0 && code < int(std::size(keys))) web::g_host->key(keys[code]);
+}
+
+// The page goes to the background (hidden or being closed) and comes back.
+EMSCRIPTEN_KEEPALIVE void pa_suspend() {
+  if (web::g_host) web::g_host->set_hidden(true);
+}
+
+EMSCRIPTEN_KEEPALIVE void pa_resume() {
+  if (web::g_host) web::g_host->set_hidden(false);
+}
+
+EMSCRIPTEN_KEEPALIVE void pa_screen(double css_w, double css_h, double dpr) {
+  if (web::g_page) web::g_page->set_screen(css_w, css_h, dpr);
+}
+
+EMSCRIPTEN_KEEPALIVE void pa_network(int connected) {
+  if (web::g_page) web::g_page->set_network(connected != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void pa_audio_running(int running) {
+  if (web::g_host) web::g_host->world().audio_render = running != 0;
+}
+
+// The sound card's side: mono samples at the mixer's rate; silence for what the mixer lacks.
+EMSCRIPTEN_KEEPALIVE int pa_audio_pull(float* out, int count) {
+  if (!web::g_host) return 0;
+  return web::g_host->world().audio().pull(out, count);
+}
+
+// Stops the game for good, saving nothing more (the save folder is about to be replaced).
+EMSCRIPTEN_KEEPALIVE void pa_halt() {
+  if (web::g_host) web::g_host->halt();
+}
+
+EMSCRIPTEN_KEEPALIVE void pa_answer(int id, int yes) {
+  if (web::g_host) web::g_host->answer(id, yes != 0);
+}
+
+}  // extern "C"

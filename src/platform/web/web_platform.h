@@ -1,23 +1,17 @@
 #pragma once
-// The browser game: the world's frames on a <canvas>, pointer and keys from the page, sound
-// through WebAudio, the save folder on IndexedDB, and the page going away as the suspend notice.
-// The page's own script (page.js) owns the DOM; this side owns the game and its clock.
+// The browser: the host's frames on a <canvas>, pointer and keys from the page, sound through
+// WebAudio, the save folder on IndexedDB, and the page going away as the background signal.
+// The page's own script (page.js) owns the DOM; this side hands what the page reports to the
+// host, which runs the game.
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "engine/ad_standin.h"
 #include "engine/file_storage.h"
+#include "engine/host.h"
 #include "engine/platform.h"
-
-namespace eng {
-class World;
-}
-namespace app {
-class GameApp;
-}
 
 namespace web {
 
@@ -85,45 +79,32 @@ struct StartOptions {
   int scale = 2;
 };
 
-// Pointer events from the page, in fractions of the shown canvas (0..1 across it).
-enum class PointerEvent { Press, Move, Release, RightPress, MiddlePress };
+// What the page says about itself at the start (the page's size, `?seed=`, `?scale=`).
+StartOptions start_options();
 
-// The running game. One per page.
-class WebGame {
+// The page, as the game's platform and as the host's frontend. One per page.
+class WebPage : public eng::Frontend {
  public:
-  explicit WebGame(const StartOptions& o);
-  ~WebGame();
-  WebGame(const WebGame&) = delete;
-  WebGame& operator=(const WebGame&) = delete;
+  explicit WebPage(const StartOptions& o);
+  WebPage(const WebPage&) = delete;
+  WebPage& operator=(const WebPage&) = delete;
 
-  eng::World& world();
+  eng::Platform& platform() { return platform_; }
   const eng::DisplayInfo& start_display() const { return start_display_; }
 
-  // One animation frame of the browser at `time_ms`: runs the game frames that are due on the
-  // fixed 60-per-second clock and shows the last one.
-  void animation_frame(double time_ms);
-  // `inside` tells whether the point lies on the canvas rather than on the bars around it.
-  void pointer(PointerEvent e, double fx, double fy, bool inside);
-  void key(int code);
-  // The page is going to the background (hidden or being closed): the game hears the notice and
-  // gets one frame at once to save in, since a hidden page gets no more animation frames.
-  void suspend();
-  // The page is back: the time spent away is not made up for with a burst of frames.
-  void resume();
+  // Shows the frame on the canvas, after handing the save folder's changes to IndexedDB.
+  void present(const eng::ShownFrame& frame) override;
+  void game_ended() override;
+  eng::AdStandin* ad_standin() override { return &ads_; }
+  // A hidden page gets no animation frames.
+  bool frames_stop_in_background() const override { return true; }
+
   // The page's size now; the display set-up reads it at the next restart.
   void set_screen(double css_w, double css_h, double dpr);
   void set_network(bool connected) { platform_.network_connected = connected; }
-  void set_audio_running(bool running);
-  void answer(int id, bool yes);
-  // Stops the game for good, saving nothing more (the save folder is about to be replaced).
-  void halt() { ended_ = true; }
-  // The game has ended or was halted: no more frames will run.
-  bool stopped() const { return ended_; }
 
  private:
-  void frame();
-  void present();
-  void after_frames();
+  void sync_out();
 
   SystemClock clock_;
   SyncedStorage storage_;
@@ -131,9 +112,10 @@ class WebGame {
   WebDialogs dialogs_;
   eng::Platform platform_;
   eng::DisplayInfo start_display_;
-  std::unique_ptr<app::GameApp> app_;
-  double acc_ = 0, last_ms_ = -1;
-  bool started_ = false, held_ = false, ended_ = false;
 };
+
+// Hands the page's events to `host` from now on and runs it on the browser's animation frames.
+// Both live as long as the page; a page is never torn down from inside.
+void run(WebPage& page, eng::Host& host);
 
 }  // namespace web
