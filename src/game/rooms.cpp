@@ -5,7 +5,7 @@
 #include "game/core/controller.h"
 #include "game/core/display.h"
 #include "game/core/effects.h"
-#include "game/core/util.h"
+#include "game/core/media.h"
 #include "game/farm/soil.h"
 #include "game/rewards/rewards.h"
 #include "game/save/saveload.h"
@@ -50,7 +50,7 @@ void add_rooms(eng::World& world) {
   world.add_room({"rDisplay", 64, 64, {0, 0, 64, 64}, [](eng::World& w) { w.create<oDisplay>(0, 0); }});
   // The splash room is as wide as its backdrop picture.
   int splash_w = kSplashFallbackWidth;
-  if (const eng::Picture* p = world.assets().picture(spr(world, "sMenuBg"))) splash_w = p->w;
+  if (const eng::Picture* p = world.assets().picture(pics().sMenuBg)) splash_w = p->w;
   world.add_room({"rSplash", splash_w, kSplashHeight, {0, 16, 304, 406},
                   [](eng::World& w) { w.create<oSplash>(w.room_width() / 2.0, 0); }});
   world.add_room({"rFarm", kFarmWidth, kFarmHeight, {0, 16, 304, 406}, build_farm_room});

@@ -36,12 +36,13 @@ std::string glyphs(const char* head) { return std::string(head) + kAlnum; }
 void build_fonts(eng::World& w) {
   GameState& g = gs();
   const eng::Assets& a = w.assets();
-  g.font1 = eng::make_font(a, a.sprite("sFont1"), glyphs(" :.-,+/$!?"), -1);
-  g.fontmoney = eng::make_font(a, a.sprite("sFontMoney"), glyphs(" :.-,+/$!?"), -1);
-  g.font2 = eng::make_font(a, a.sprite("sFont2"), glyphs(" :.-,+/$!"), -1);
-  g.fontgold = eng::make_font(a, a.sprite("sFontGold"), glyphs(":.-,+$!"), -2);
-  g.fontbig = eng::make_font(a, a.sprite("sFontBig"), "ABCDEFGHIJKLMNOPQRSTUVWXYZ!?", -2);
-  g.fontbig2 = eng::make_font(a, a.sprite("sFontBig2"),
+  const Pictures& p = pics();
+  g.font1 = eng::make_font(a, p.sFont1, glyphs(" :.-,+/$!?"), -1);
+  g.fontmoney = eng::make_font(a, p.sFontMoney, glyphs(" :.-,+/$!?"), -1);
+  g.font2 = eng::make_font(a, p.sFont2, glyphs(" :.-,+/$!"), -1);
+  g.fontgold = eng::make_font(a, p.sFontGold, glyphs(":.-,+$!"), -2);
+  g.fontbig = eng::make_font(a, p.sFontBig, "ABCDEFGHIJKLMNOPQRSTUVWXYZ!?", -2);
+  g.fontbig2 = eng::make_font(a, p.sFontBig2,
                               std::string(":.-,+/$!?0123456789 ") +
                                   "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz",
                               -2);
@@ -103,7 +104,7 @@ void oCont::on_create() {
   g.music = 1;
   g.landbuying = kModeNormal;
   // 4.
-  play_sound(w, "ambience", true);
+  play_sound(w, sfx().ambience, true);
   // 5.
   g.cust1 = g.cust2 = g.cust3 = g.cust4 = g.cust5 = 1;
   // 6.
@@ -151,10 +152,11 @@ void oCont::on_step() {
   eng::World& w = world();
   GameState& g = gs();
   const double now = w.now();
+  const Sounds& s = sfx();
 
   // 1. Music: when no track plays, one of the three at random, once.
-  if (!sound_playing(w, "music1") && !sound_playing(w, "music2") && !sound_playing(w, "bgm"))
-    play_sound(w, w.rng().choose({"music1", "music2", "bgm"}));
+  if (!sound_playing(w, s.music1) && !sound_playing(w, s.music2) && !sound_playing(w, s.bgm))
+    play_sound(w, w.rng().choose({s.music1, s.music2, s.bgm}));
 
   // 2. Chest.
   g.secondssincelastchest = std::round(eng::seconds_between(g.lastchest, now));
@@ -198,7 +200,7 @@ void oCont::on_timer(int n) {
     case 2:
       // However many food icons land at once, at most one drop sound in any 2 frames.
       if (gs().dropsound == 1) {
-        play_sound(w, w.rng().choose({"box1", "box2"}));
+        play_sound(w, w.rng().choose({sfx().box1, sfx().box2}));
         gs().dropsound = 0;
       }
       set_timer(2, 2);
@@ -252,7 +254,7 @@ void oCont::on_draw() {
   GameState& g = gs();
 
   // 1. The parallax backdrop.
-  if (eng::SpriteId bg = spr(w, "sBackground")) {
+  if (eng::SpriteId bg = pics().sBackground) {
     for (const Layer& l : kLayers) {
       const double frame = l.frame < 0 ? birdindex : l.frame;
       c.sprite_tiled(bg, frame, v.x * l.view_share + xx * l.drift_share, l.yoff, eng::kWhite, l.alpha);
@@ -260,12 +262,12 @@ void oCont::on_draw() {
   }
 
   // 2. The ground, from the top of the field to the room's bottom.
-  c.sprite_tiled_area(spr(w, "sGround"), 0, 0, 0, 0, kGroundTop, w.room_width(), w.room_height(),
+  c.sprite_tiled_area(pics().sGround, 0, 0, 0, 0, kGroundTop, w.room_width(), w.room_height(),
                       eng::kWhite, 1);
 
   // 3. The level bar, hidden while a boss or the unlock page is here.
   if (!gate_boss(w) && !gate_unlock_page(w)) {
-    const eng::SpriteId bar = spr(w, "s_levelBar");
+    const eng::SpriteId bar = pics().s_levelBar;
     if (const eng::Picture* p = w.assets().picture(bar)) {
       const double bx = v.x + v.w / 2 - 23, by = v.y + 15;
       c.sprite_part(bar, 0, 0, 0, p->w, p->h, bx, by, 1, 1, eng::kWhite, 1);

@@ -4,19 +4,26 @@
 
 namespace game {
 
+void play_sound(eng::World& w, eng::SoundId s, bool loop) {
+  if (s) w.audio().play(s, loop);
+}
+
+void stop_sound(eng::World& w, eng::SoundId s) {
+  if (s) w.audio().stop(s);
+}
+
+bool sound_playing(const eng::World& w, eng::SoundId s) { return s && w.audio().is_playing(s); }
+
 eng::SpriteId spr(const eng::World& w, std::string_view name) { return w.assets().sprite(name); }
 
 void play_sound(eng::World& w, std::string_view name, bool loop) {
-  if (eng::SoundId s = w.assets().sound(name)) w.audio().play(s, loop);
+  play_sound(w, w.assets().sound(name), loop);
 }
 
-void stop_sound(eng::World& w, std::string_view name) {
-  if (eng::SoundId s = w.assets().sound(name)) w.audio().stop(s);
-}
+void stop_sound(eng::World& w, std::string_view name) { stop_sound(w, w.assets().sound(name)); }
 
 bool sound_playing(const eng::World& w, std::string_view name) {
-  eng::SoundId s = w.assets().sound(name);
-  return s && w.audio().is_playing(s);
+  return sound_playing(w, w.assets().sound(name));
 }
 
 void request_save(eng::World& w) {

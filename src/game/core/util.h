@@ -1,14 +1,20 @@
 #pragma once
-// Small helpers every subsystem uses: pictures and sounds by name, and the save requests.
+// Small helpers every subsystem uses: sounds by handle, the lookups by name that tools and tests
+// use (the rules reach pictures and sounds through media.h), and the save requests.
 #include <string_view>
 
 #include "engine/world.h"
+#include "game/core/media.h"
 
 namespace game {
 
-// The picture of that name (0 when the art has none, which draws nothing).
-eng::SpriteId spr(const eng::World& w, std::string_view name);
-// Starts a sound by name; a name the art lacks plays nothing.
+// Starts a sound; the handle 0 (a sound the art lacks) plays nothing.
+void play_sound(eng::World& w, eng::SoundId s, bool loop = false);
+void stop_sound(eng::World& w, eng::SoundId s);
+bool sound_playing(const eng::World& w, eng::SoundId s);
+
+// The same by name, for tools and tests.
+eng::SpriteId spr(const eng::World& w, std::string_view name);  // 0 when the art has none
 void play_sound(eng::World& w, std::string_view name, bool loop = false);
 void stop_sound(eng::World& w, std::string_view name);
 bool sound_playing(const eng::World& w, std::string_view name);

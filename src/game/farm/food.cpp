@@ -117,8 +117,8 @@ void oFood::on_create() {
     if (&p != this) alone = false;
   if (alone) gs().timesaved = world().now();
   snap();
-  sprite = spr(world(), crop_picture());
   i = crop_by_picture(crop_picture()).value_or(0);
+  sprite = pics().crop(CropId(i));
   image_speed = 0;
   xpre = x;
   ypre = y;
@@ -172,8 +172,8 @@ void oFood::on_timer(int n) {
       break;
     case 4:  // arrival
       if (creation == 1) {
-        play_sound(w, "plantplant");
-        play_sound(w, "box1");
+        play_sound(w, sfx().plantplant);
+        play_sound(w, sfx().box1);
         creation = 0;
         w.create<oCreateparticle>(x + 16, y + 16);
         w.tweens().cancel_field(&y);
@@ -283,7 +283,7 @@ void oFood::on_press() {
     if (p.drag == 1) return;
   g.dragsprite = sprite;
   g.draglevel = level;
-  play_sound(w, "pickup");
+  play_sound(w, sfx().pickup);
   // The finger takes over from any slide or hop.
   w.tweens().cancel_field(&x);
   w.tweens().cancel_field(&y);
@@ -348,7 +348,7 @@ void oFood::drop() {
       // production on.
       t->set_timer(1, int(t->foodcreatetime));
       w.create<oCreateparticle>(t->x + 16, t->y + 16);
-      play_sound(w, "merge3");
+      play_sound(w, sfx().merge3);
       destroy();
       removed = true;
     } else if (!tutorial) {
@@ -359,7 +359,7 @@ void oFood::drop() {
     // During the tutorial a plant that does not merge only goes back home (below); the target
     // stays, so two plants never end up on one cell.
   }
-  play_sound(w, "plantplant");
+  play_sound(w, sfx().plantplant);
   if (removed) return;
   if (!plot_on_cell(w, x, y)) {
     slide_to(xpre, ypre);
@@ -382,7 +382,7 @@ void oFood::raise_level() {
 
 void oFood::on_draw() {
   auto& c = world().canvas();
-  const eng::SpriteId planter = spr(world(), "sPlanter");
+  const eng::SpriteId planter = pics().sPlanter;
   if (drag == 1) {
     const double dx = x - 3, dy = y - 7;
     if (level >= 7) c.sprite_ext(planter, level - 7, dx, dy, 1.3, 1.3, 0, eng::kWhite, 1);

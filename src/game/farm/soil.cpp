@@ -56,7 +56,7 @@ bool neighbour_allowed(Side s, double x, double y, double room_width, double vie
 // ---------------------------------------------------------------- plots
 
 void oSoil::on_create() {
-  sprite = spr(world(), plot_picture());
+  sprite = plot_picture();
   image_speed = 0;
   image_alpha = 1;
   depth = 10 - y;
@@ -114,7 +114,7 @@ void oSoil::on_draw() {
   auto& w = world();
   auto& c = w.canvas();
   draw_self();
-  const eng::SpriteId fence = spr(w, "sFence");
+  const eng::SpriteId fence = pics().sFence;
   const FreeSides f = free_sides(w, x, y);
   const bool above = f.above, below = f.below, left = f.left, right = f.right;
   if (above) c.sprite_silhouette(fence, 0, x, y + 3, 1, 1, 0, eng::kBlack, 0.15);
@@ -147,7 +147,7 @@ void oSoilempty::on_step() {
 void oSoilBack::on_create() {
   x = snap32(x);
   y = snap32(y);
-  sprite = spr(world(), "sSoilBack");
+  sprite = pics().sSoilBack;
   image_speed = 0;
   image_index = std::floor(world().rng().real(frame_count()));
   depth = kBackDepth;
@@ -155,7 +155,7 @@ void oSoilBack::on_create() {
 
 void oSoilBack::on_draw() {
   draw_self();
-  world().canvas().sprite(spr(world(), "sSoil_extra"), 0, x, y);
+  world().canvas().sprite(pics().sSoil_extra, 0, x, y);
 }
 
 }  // namespace game

@@ -53,7 +53,8 @@ bool exists_named(const eng::World& w, const char* kind) {
 }
 
 void play_clink(eng::World& w) {
-  play_sound(w, w.rng().choose({"scoin1", "scoin2", "scoin3", "scoin4"}));
+  const Sounds& s = sfx();
+  play_sound(w, w.rng().choose({s.scoin1, s.scoin2, s.scoin3, s.scoin4}));
 }
 
 void random_frame(eng::Entity& e) {
@@ -101,7 +102,7 @@ std::string counter_text(double v) {
 
 void oGoldhud::on_create() {
   depth = kDepth;
-  sprite = spr(world(), "sGoldhud");
+  sprite = pics().sGoldhud;
   image_index = 0;
   image_speed = 0.3;
 }
@@ -140,7 +141,7 @@ void oGoldhud::on_draw() {
 
 void oGemsHud::on_create() {
   depth = kDepth;
-  sprite = spr(world(), "sGems");
+  sprite = pics().sGems;
   image_index = 0;
   image_speed = 0.3;
 }
@@ -172,7 +173,7 @@ void oGemsHud::on_draw() {
 
 void oGoldeditmode::on_create() {
   depth = kDepth;
-  sprite = spr(world(), "sGoldhud");  // the gold counter's coin plate
+  sprite = pics().sGoldhud;  // the gold counter's coin plate
   image_index = 0;
   image_speed = 0.3;
   y = kHiddenY;
@@ -242,7 +243,7 @@ void oGoldCollected::describe(eng::FieldVisitor& v) {
 void oGoldCollected::on_create() {
   eng::World& w = world();
   depth = kDepth;
-  sprite = spr(w, "sGoldCollected");
+  sprite = pics().sGoldCollected;
   random_frame(*this);
   image_speed = 0.8;
   targetx = x;
@@ -279,7 +280,7 @@ void oGoldSprayup::describe(eng::FieldVisitor& v) {
 void oGoldSprayup::on_create() {
   eng::World& w = world();
   depth = oParticle::kDepth;
-  sprite = spr(w, "sGoldSprayup");
+  sprite = pics().sGoldSprayup;
   random_frame(*this);
   image_speed = 0.8;
   tween = start_rise(*this, 25, 2 * w.count<oGoldSprayup>());
@@ -304,7 +305,7 @@ void oGoldsprayup2::describe(eng::FieldVisitor& v) {
 void oGoldsprayup2::on_create() {
   eng::World& w = world();
   depth = kDepth;
-  sprite = spr(w, "sGoldsprayup2");
+  sprite = pics().sGoldsprayup2;
   random_frame(*this);
   image_speed = 0.8;
   tween = start_rise(*this, 35, 2 * w.count<oGoldSprayup>());

@@ -51,8 +51,8 @@ void sale_bounce(eng::Entity& e, double& flashalpha) {
   e.tween(e.image_xscale, 1, 1.5, 8, eng::Ease::InOutQuad, eng::TweenMode::ThereAndBack);
   e.tween(e.image_yscale, 1, 1.5, 8, eng::Ease::InOutQuad, eng::TweenMode::ThereAndBack);
   e.tween(flashalpha, 1, 0, 20, eng::Ease::OutSine);
-  play_sound(w, w.rng().choose({"purchase2", "purchase3"}));
-  play_sound(w, "sale");
+  play_sound(w, w.rng().choose({sfx().purchase2, sfx().purchase3}));
+  play_sound(w, sfx().sale);
 }
 
 eng::TweenId rise_away(eng::Entity& e, double alpha_from) {
@@ -103,7 +103,7 @@ void oCustomer::on_create() {
   want = wantnumber = payment = coins = 1;
   number = w.count<oCustomer>();
   ystart = kRestY;
-  sprite = spr(w, "sCustomer");
+  sprite = pics().sCustomer;
   image_speed = 0;
   image_index = double(w.rng().irange(0, frame_count() - 1));
   const int delay = int(2 * number);
@@ -246,7 +246,7 @@ void oCustomer::on_draw() {
   const bool dark = unpayable == 1 && collected == 0;
 
   if (a - 0.5 > 0)
-    c.sprite_silhouette(spr(w, "sCustomerShadow"), 0, x, y, 0.85 * image_xscale,
+    c.sprite_silhouette(pics().sCustomerShadow, 0, x, y, 0.85 * image_xscale,
                         0.85 * image_yscale, 0, eng::kBlack, a - 0.5);
   c.sprite_ext(sprite, image_index, x, y, image_xscale, image_yscale, 0, eng::kWhite, a);
   if (dark) c.sprite_silhouette(sprite, image_index, x, y, image_xscale, image_yscale, 0, eng::kBlack, a / 2);
@@ -268,8 +268,8 @@ void oCustomer::on_draw() {
   if (valid_crop(wanted())) {
     const int frame = crop_frame(wanted());
     const double ox = x - 6, oy = y - 31;
-    c.sprite_ext(spr(w, "sUnlockextra"), frame, ox, oy + 1, 1, 1, 0, eng::kWhite, a);
-    c.sprite_ext(spr(w, "sBuyIcons"), frame, ox, oy, 1, 1, 0, eng::kWhite, a);
+    c.sprite_ext(pics().sUnlockextra, frame, ox, oy + 1, 1, 1, 0, eng::kWhite, a);
+    c.sprite_ext(pics().sBuyIcons, frame, ox, oy, 1, 1, 0, eng::kWhite, a);
     eng::TextStyle amount;
     amount.valign = eng::VAlign::Middle;
     amount.xscale = amount.yscale = 0.7;

@@ -98,7 +98,7 @@ void oCutscene::on_create() {
   eng::World& w = world();
   const eng::ViewRect& v = w.view();
   depth = kDepth;
-  sprite = spr(w, "sBoss");
+  sprite = pics().sBoss;
   image_speed = 0;
   image_index = gs().foodunlocked - 1;
   scene = 1;
@@ -175,7 +175,7 @@ void oCutscene::on_draw() {
   const oBlackPixel* overlay = w.first<oBlackPixel>();
   const double dim = overlay ? overlay->image_alpha : 0;
   if (dim - 0.6 > 0)
-    c.sprite_ext(spr(w, "sRadialSpin"), 0, char_x, py, 1.5, 1.5, rot, eng::kWhite, dim - 0.6);
+    c.sprite_ext(pics().sRadialSpin, 0, char_x, py, 1.5, 1.5, rot, eng::kWhite, dim - 0.6);
 
   c.rect(0, 0, w.room_width(), top_y - 1, eng::kBlack, 1);
   c.rect(0, bottom_y, w.room_width(), w.room_height(), eng::kBlack, 1);
