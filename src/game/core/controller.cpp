@@ -234,7 +234,7 @@ void oCont::on_key(eng::Key k) {
     case eng::Key::Escape:
       // Escape writes the three save files first, as a save request would, so ending the game
       // this way loses nothing.
-      for (auto& s : w.all<oSaveLoad>()) s.save_all();
+      save_now(w);
       w.end_game();
       break;
   }

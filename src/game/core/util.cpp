@@ -1,6 +1,9 @@
 #include "game/core/util.h"
 
+#include "game/core/controller.h"
+#include "game/core/effects.h"
 #include "game/save/saveload.h"
+#include "game/ui/menus.h"
 
 namespace game {
 
@@ -35,6 +38,23 @@ void request_save(eng::World& w) {
 
 void request_plots_save(eng::World& w) {
   for (auto& s : w.all<oSaveLoad>()) s.set_timer(1, 180);
+}
+
+void save_now(eng::World& w) {
+  for (auto& s : w.all<oSaveLoad>()) s.save_all();
+}
+
+void notice_sale(eng::World& w) {
+  gs().madesale = 1;
+  for (auto& c : w.all<oCont>()) c.set_timer(3, oCont::kSaleMemory);
+}
+
+void dim_farm(eng::World& w, bool on) {
+  for (auto& b : w.all<oBlackPixel>()) b.shade = on ? 1 : 0;
+}
+
+void close_menus(eng::World& w) {
+  for (auto& b : w.all<oButton>()) b.open = 0;
 }
 
 }  // namespace game

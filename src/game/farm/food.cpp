@@ -8,8 +8,9 @@
 #include "game/core/gates.h"
 #include "game/core/util.h"
 #include "game/farm/basket.h"
+#include "game/farm/crop_kinds.h"
 #include "game/farm/soil.h"
-#include "game/ui/tutorial.h"
+#include "game/shop/sellplant.h"
 
 namespace game {
 
@@ -70,9 +71,7 @@ oFood* plant_at_point(const eng::World& w, double px, double py) {
 }
 
 oFood* create_plant(eng::World& w, CropId c, double x, double y) {
-  const CropInfo* info = crop(c);
-  if (!info) return nullptr;
-  const eng::KindInfo* k = eng::find_kind(info->kind);
+  const eng::KindInfo* k = crop_kind(c);
   if (!k) return nullptr;
   return static_cast<oFood*>(w.create(*k, x, y));
 }
@@ -117,7 +116,7 @@ void oFood::on_create() {
     if (&p != this) alone = false;
   if (alone) gs().timesaved = world().now();
   snap();
-  i = crop_by_picture(crop_picture()).value_or(0);
+  i = crop_of_kind(kind());
   sprite = pics().crop(CropId(i));
   image_speed = 0;
   xpre = x;
@@ -298,9 +297,8 @@ void oFood::on_global_press() {
   if (g.landbuying != kModeSellPlants) return;
   const double mx = w.mouse_x(), my = w.mouse_y();
   if (w.at<oFood>(mx, my)) return;
-  if (const eng::KindInfo* k = eng::find_kind("oSellButton"))
-    for (auto& b : w.all_of(*k))
-      if (b.hit(mx, my)) return;
+  for (auto& b : w.all<oSellButton>())
+    if (b.hit(mx, my)) return;
   g.sellplantselected = 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/core/util.h"
 #include "game/farm/food.h"
+#include "game/shop/land.h"
 
 namespace game {
 
@@ -91,8 +92,6 @@ void oSoil::on_step() {
   }
 
   if (gs().landbuying == kModeBuyLand) {
-    const eng::KindInfo* marker = eng::find_kind("oBuyland");
-    if (!marker || !marker->make) return;
     struct N {
       Side side;
       double dx, dy;
@@ -103,9 +102,9 @@ void oSoil::on_step() {
       const double nx = x + n.dx, ny = y + n.dy;
       if (plot_on_cell(w, nx, ny)) continue;
       bool marked = false;
-      for (auto& m : w.all_of(*marker))
+      for (auto& m : w.all<oBuyland>())
         if (cells_overlap(m.x, m.y, nx, ny)) marked = true;
-      if (!marked) w.create(*marker, nx, ny);
+      if (!marked) w.create<oBuyland>(nx, ny);
     }
   }
 }

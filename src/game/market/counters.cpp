@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <string_view>
 
 #include "game/core/effects.h"
 #include "game/core/util.h"
@@ -20,36 +19,6 @@ namespace {
 bool hidden_by_tutorial(const eng::World& w) {
   const oTutorial* t = w.first<oTutorial>();
   return t && t->stage < 6;
-}
-
-// Reads a number field of an entity by the name its kind lists it under, so a counter can
-// follow a controller without depending on the rest of its kind.
-double field_of(eng::Entity& e, std::string_view name, double fallback) {
-  struct Reader : eng::FieldVisitor {
-    std::string_view want;
-    double value;
-    bool found = false;
-    void operator()(std::string_view n, double& v) override {
-      if (n == want) value = v, found = true;
-    }
-    void operator()(std::string_view n, int& v) override {
-      if (n == want) value = v, found = true;
-    }
-    void operator()(std::string_view, bool&) override {}
-    void operator()(std::string_view, std::string&) override {}
-    void operator()(std::string_view, uint32_t&) override {}
-    void operator()(std::string_view, uint64_t&) override {}
-  } r;
-  r.want = name;
-  r.value = fallback;
-  e.describe(r);
-  return r.value;
-}
-
-// Entities of a kind known only by name (offer panels and the chest belong to others).
-bool exists_named(const eng::World& w, const char* kind) {
-  const eng::KindInfo* k = eng::find_kind(kind);
-  return k && !w.all_of(*k).empty();
 }
 
 void play_clink(eng::World& w) {
@@ -152,7 +121,7 @@ void oGemsHud::on_step() {
   x = v.x + 16;
   y = v.y + 37;
   visible = !hidden_by_tutorial(w);
-  const bool popup = exists_named(w, "oWatchAdAsk") || exists_named(w, "oChest") || w.exists<oSpin>();
+  const bool popup = w.exists<oWatchAdAsk>() || w.exists<oChest>() || w.exists<oSpin>();
   depth = popup ? kDepthOverPopups : kDepth;
 }
 
@@ -181,12 +150,17 @@ void oGoldeditmode::on_create() {
 
 void oGoldeditmode::on_end_step() {
   eng::World& w = world();
-  eng::Entity* bar = nullptr;
-  if (gs().landbuying == kModeBuyLand) bar = w.first<oBuylandCont>();
-  else if (gs().landbuying == kModeSellPlants) bar = w.first<oSellPlantCont>();
+  // The mode's top bar: its x and the lower edge of its picture.
+  const eng::Entity* bar = nullptr;
+  double top_y = 0;
+  if (gs().landbuying == kModeBuyLand) {
+    if (const oBuylandCont* b = w.first<oBuylandCont>()) bar = b, top_y = b->top_y;
+  } else if (gs().landbuying == kModeSellPlants) {
+    if (const oSellPlantCont* b = w.first<oSellPlantCont>()) bar = b, top_y = b->top_y;
+  }
   if (bar) {
     x = bar->x + 20;
-    y = field_of(*bar, "top_y", bar->y) + 64;
+    y = top_y + 64;
   } else {
     y = kHiddenY;
   }

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "game/core/controller.h"
 #include "game/core/gates.h"
 #include "game/core/util.h"
 #include "game/market/boss.h"
@@ -220,8 +219,7 @@ void oCustomer::on_press() {
   g.gold += payment;
   if (paid == 0) {
     paid = 1;
-    g.madesale = 1;
-    for (auto& c : w.all<oCont>()) c.set_timer(3, oCont::kSaleMemory);
+    notice_sale(w);
     w.tweens().cancel_field(&image_xscale);
     w.tweens().cancel_field(&image_yscale);
     sale_bounce(*this, flashalpha);

@@ -156,13 +156,13 @@ void oCutscene::on_step() {
       tween(char_x, char_x, char_close, 10, eng::Ease::InExpo);
       // The farm is let go once, as the closing starts: written every frame it would undo a
       // panel the player opens while the bars are still sliding away.
-      for (auto& b : w.all<oBlackPixel>()) b.shade = 0;
+      dim_farm(w, false);
     } else if (!w.tweens().running(top_tween)) {
       Entity::destroy();
     }
     return;
   }
-  for (auto& b : w.all<oBlackPixel>()) b.shade = 1;
+  dim_farm(w, true);
 }
 
 void oCutscene::on_draw() {

@@ -4,11 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/fields.h"
 #include "game/core/effects.h"
 #include "game/core/util.h"
 #include "game/market/customer.h"
-#include "game/ui/menus.h"
 
 namespace game {
 
@@ -76,11 +74,8 @@ void PageBase::on_create() {
   tween(image_alpha, 0, 1, 40, eng::Ease::OutExpo);
   set_timer(2, hold_);
 
-  // The menu buttons learn of the page through their `open` flag; written by name so that a
-  // button kind that keeps no such flag is simply left alone.
-  for (auto& b : w.all<oButton>())
-    eng::set_field([&b](eng::FieldVisitor& v) { b.describe(v); }, "open", "0");
-  for (auto& b : w.all<oBlackPixel>()) b.shade = 0;
+  close_menus(w);
+  dim_farm(w, false);
   gs().landbuying = kModeNormal;
 }
 

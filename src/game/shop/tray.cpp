@@ -10,6 +10,7 @@
 #include "game/farm/basket.h"
 #include "game/farm/food.h"
 #include "game/farm/soil.h"
+#include "game/ui/menus.h"
 #include "game/ui/tutorial.h"
 
 namespace game {
@@ -341,8 +342,9 @@ void oButtonsTray2::on_create() {
   depth = kButtonTrayDepth;
   place();
   // The menu buttons on it place themselves relative to it.
-  for (const char* name : {"oShop", "oStorage", "oOptions"})
-    if (const eng::KindInfo* k = eng::find_kind(name); k && k->make) w.create(*k, x, y);
+  w.create<oShop>(x, y);
+  w.create<oStorage>(x, y);
+  w.create<oOptions>(x, y);
 }
 
 void oButtonsTray2::on_step() {

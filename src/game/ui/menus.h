@@ -7,6 +7,8 @@ namespace game {
 // A menu button.
 class oButton : public eng::Entity {
   ENG_KIND(oButton, eng::Entity)
+ public:
+  double open = 0;  // 1 while this button's panel is meant to be open
 };
 
 // The three menu buttons: options, shop and storage.
