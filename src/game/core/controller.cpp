@@ -170,7 +170,7 @@ void oCont::on_step() {
 
   // 4. Daily spin, rising from below the view. The controller has no picture of its own, so
   // the spin starts 32 units below the view's bottom edge.
-  if (today > g.lastspin && g.foodunlocked > 2 && !gate_overlay(w) && !gate_unlock_page(w) &&
+  if (today > g.lastspin && g.foodunlocked > 2 && allowed(w, Action::OfferSpin) &&
       !w.exists<oSpin>()) {
     const eng::Picture* p = picture();
     const eng::ViewRect& v = w.view();
@@ -181,7 +181,7 @@ void oCont::on_step() {
   xx += 0.08;
 
   // 6. Boss.
-  if (g.level >= g.levelneeded && !w.exists<oBoss>()) w.create<oBoss>(0, 0);
+  if (g.level >= g.levelneeded && allowed(w, Action::CallBoss)) w.create<oBoss>(0, 0);
 
   // 7.
   if (g.tomato > 3) g.customers_welcome = 1;
@@ -266,7 +266,7 @@ void oCont::on_draw() {
                       eng::kWhite, 1);
 
   // 3. The level bar, hidden while a boss or the unlock page is here.
-  if (!gate_boss(w) && !gate_unlock_page(w)) {
+  if (allowed(w, Action::DrawLevelBar)) {
     const eng::SpriteId bar = pics().s_levelBar;
     if (const eng::Picture* p = w.assets().picture(bar)) {
       const double bx = v.x + v.w / 2 - 23, by = v.y + 15;
@@ -299,9 +299,8 @@ void oCamera::on_global_press() {
   eng::World& w = world();
   const double mx = w.mouse_x(), my = w.mouse_y();
   const eng::ViewRect& v = w.view();
-  pan = (!gate_pointer_on_hud(w) && !w.at_exact<oButton>(mx, my) && !gate_tutorial(w) &&
-         !gate_unlock_page(w) && !gate_basket_out(w) && my > kTopBand &&
-         my < v.y + v.h - kBottomBand - gs().banner_h2 && !gate_menu_open(w) && !gate_overlay(w))
+  pan = (allowed(w, Action::Pan) && !w.at_exact<oButton>(mx, my) && my > kTopBand &&
+         my < v.y + v.h - kBottomBand - gs().banner_h2)
             ? 1
             : 0;
   // A press on a plant picks it up in normal play, and pans while buying land or selling.

@@ -74,7 +74,7 @@ void oBasket_button::on_step() {
 
 void oBasket_button::on_press() {
   auto& w = world();
-  if (gate_unlock_page(w) || gate_mode() || gate_overlay(w) || !tutorial_allows_basket(w)) return;
+  if (!allowed(w, Action::TakeBasket) || !tutorial_allows_basket(w)) return;
   play_sound(w, sfx().transition3);
   w.create<oBasket>(x, y);
   w.tweens().finish(tween);
@@ -131,7 +131,7 @@ void oBasket::on_step() {
 
 void oBasket::on_global_hold() {
   auto& w = world();
-  if (back == 1 || gate_unlock_page(w) || gate_mode()) return;
+  if (back == 1 || !allowed(w, Action::CarryBasket)) return;
   x = w.mouse_x();
   y = w.mouse_y() - 16;
 }

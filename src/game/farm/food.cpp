@@ -165,7 +165,7 @@ void oFood::on_timer(int n) {
       set_timer(2, 3);
       break;
     case 3:  // sparkle hint
-      if (foodinside > foodlimit / 2 && level >= 1 && gs().landbuying == kModeNormal)
+      if (foodinside > foodlimit / 2 && level >= 1 && allowed(w, Action::ShowSparkle))
         w.create<oSparkle>(x + 16, y + 16);
       set_timer(3, 40 + int(w.rng().real(40)));
       break;
@@ -193,7 +193,7 @@ void oFood::on_step() {
   if (drag == 1) {
     // Held near a screen edge the plant pushes the view along (not during the tutorial); the
     // camera brings the view back inside the room when it next pans.
-    if (!gate_tutorial(w)) {
+    if (allowed(w, Action::PushView)) {
       eng::ViewRect& v = w.view();
       if (x < v.x) v.x -= 2;
       if (x > v.x + v.w - 32) v.x += 2;
@@ -275,8 +275,7 @@ void oFood::on_press() {
   auto& w = world();
   GameState& g = gs();
   if (g.landbuying == kModeSellPlants) g.sellplantselected = id();
-  if (level <= 0 || gate_unlock_page(w) || gate_pointer_on_hud(w) || gate_mode() || gate_overlay(w))
-    return;
+  if (level <= 0 || !allowed(w, Action::PickUpPlant)) return;
   // Plants overlapping under the finger (one still sliding): only the first is picked up.
   for (auto& p : w.all<oFood>())
     if (p.drag == 1) return;

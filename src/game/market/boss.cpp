@@ -63,9 +63,7 @@ void oBoss::on_create() {
 
 bool oBoss::can_serve() const {
   const eng::World& w = world();
-  if (gate_unlock_page(w) || gate_pointer_on_hud(w) || gate_menu_open(w) || gate_overlay(w) ||
-      gate_mode())
-    return false;
+  if (!allowed(w, Action::ServeBoss)) return false;
   if (collected != 0) return false;
   const double* s = gs().stock(CropId(want));
   return s && *s >= wantnumber;

@@ -209,8 +209,7 @@ void oCustomer::on_step() {
 void oCustomer::on_press() {
   eng::World& w = world();
   GameState& g = gs();
-  if (gate_unlock_page(w) || gate_overlay(w) || gate_pointer_on_hud(w) || gate_menu_open(w)) return;
-  if (collected != 0 || g.landbuying != kModeNormal) return;
+  if (!allowed(w, Action::ServeCustomer) || collected != 0) return;
   double* s = g.stock(wanted());
   if (!s || *s < wantnumber) return;
 

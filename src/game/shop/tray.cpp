@@ -141,7 +141,7 @@ void oContFoodScroll::on_step() {
   const double mx = w.mouse_x(), my = w.mouse_y();
   const bool zone = mx > v.x + 60 && my > v.y + v.h - 40 - gs().banner_h2;
 
-  if (zone && !gate_overlay(w) && !gate_tutorial(w)) {
+  if (zone && allowed(w, Action::ScrollTray)) {
     if (w.mouse_pressed()) {
       mx1 = mx;
       scroll2 = 1;
@@ -249,7 +249,7 @@ void oBuyFood::on_timer(int n) {
 
 void oBuyFood::on_press() {
   auto& w = world();
-  if (gate_unlock_page(w) || gate_pointer_on_hud(w) || gate_mode() || gate_overlay(w)) return;
+  if (!allowed(w, Action::PressTrayEntry)) return;
   if (const oTutorial* t = w.first<oTutorial>(); t && t->stage != 1) return;
   // Locked entries remember the press too, so their release can still say "not enough gold".
   xpress = x;
@@ -263,7 +263,7 @@ void oBuyFood::on_release() {
   GameState& g = gs();
   // A tap, not a scroll: the strip has not carried the entry away since the press.
   if (!(std::abs(x - xpress) < 1)) return;
-  if (gate_unlock_page(w) || gate_pointer_on_hud(w) || gate_mode() || gate_overlay(w)) return;
+  if (!allowed(w, Action::BuyFromTray)) return;
   if (w.at<oBasket_button>(w.mouse_x(), w.mouse_y())) return;
 
   if (g.gold < cost) play_sound(w, sfx().errorbuy);
@@ -350,7 +350,7 @@ void oButtonsTray2::on_create() {
 void oButtonsTray2::on_step() {
   auto& w = world();
   place();
-  visible = !gate_tutorial(w) && gs().landbuying == kModeNormal;
+  visible = allowed(w, Action::ShowButtonTray);
 }
 
 }  // namespace game
