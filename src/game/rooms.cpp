@@ -2,15 +2,21 @@
 
 #include <cstdint>
 
+#include "game/core/camera.h"
 #include "game/core/controller.h"
 #include "game/core/display.h"
 #include "game/core/effects.h"
 #include "game/core/media.h"
+#include "game/farm/basket.h"
 #include "game/farm/soil.h"
+#include "game/market/counters.h"
 #include "game/rewards/rewards.h"
 #include "game/save/saveload.h"
+#include "game/shop/land.h"
+#include "game/shop/sellplant.h"
 #include "game/shop/tray.h"
 #include "game/ui/menus.h"
+#include "game/ui/options.h"
 #include "game/ui/tutorial.h"
 
 namespace game {
@@ -83,6 +89,20 @@ void build_farm_room(eng::World& w) {
   w.create<oAds_Load>(0, 0);
   w.create<oTutorial>(0, 0);
   w.create<oSaveLoad>(0, 0);
+}
+
+void create_standing_entities(eng::World& w, double x, double y) {
+  w.create<oRefreshCustomers>(x, y);
+  w.create<oReset>(x, y);
+  w.create<oBuylandCont>(x, y);
+  w.create<oSellPlantCont>(x, y);
+  w.create<oGemsHud>(x, y);
+  w.create<oIntro>(0, 0);
+  w.create<oCamera>(w.room_width() / 2.0 - w.view().w / 2.0, 0);
+  w.create<oBasket_button>(x, y);
+  w.create<oGoldhud>(0, 0);
+  w.create<oFoodtray>(0, 0);
+  w.create<oGrassCont>(0, 0);
 }
 
 }  // namespace game

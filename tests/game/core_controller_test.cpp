@@ -6,6 +6,7 @@
 
 #include "engine/datetime.h"
 #include "game/core/controller.h"
+#include "game/core/level_bar.h"
 #include "game/core/effects.h"
 #include "game/core/util.h"
 #include "game/core_fixture.h"

@@ -27,10 +27,12 @@ int plant_frame_for(int level) {
   return level <= 6 ? 1 + std::max(level, 0) : 8;
 }
 
-double plant_price(CropId c, double level) {
+double crop_cost(CropId c) {
   if (!valid_crop(c)) return 0;
-  return 3.0 * c * std::ceil(c / 1.5) * level;
+  return 3.0 * c * std::ceil(c / 1.5);
 }
+
+double plant_price(CropId c, double level) { return crop_cost(c) * level; }
 
 double snap32(double v) {
   return std::round(v / 32.0) * 32.0;
@@ -64,9 +66,13 @@ oFood* plant_in_rect(const eng::World& w, double x1, double y1, double x2, doubl
   return nullptr;
 }
 
+bool point_in_cell(double cx, double cy, double px, double py) {
+  return px >= lo(cx) && px < hi(cx) + 1 && py >= lo(cy) && py < hi(cy) + 1;
+}
+
 oFood* plant_at_point(const eng::World& w, double px, double py) {
   for (auto& p : w.all<oFood>())
-    if (px >= lo(p.x) && px < hi(p.x) + 1 && py >= lo(p.y) && py < hi(p.y) + 1) return &p;
+    if (point_in_cell(p.x, p.y, px, py)) return &p;
   return nullptr;
 }
 

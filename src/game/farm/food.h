@@ -68,12 +68,17 @@ struct Production {
 Production production_for(int level);
 // The frame of a crop picture that shows a level: 1 + level up to 6, then 8.
 int plant_frame_for(int level);
-// The sell price: 3 x CropId x ceil(CropId / 1.5) x level.
+// The base price of a crop: 3 x c x ceil(c / 1.5); 0 for a number that names no crop. The
+// plant tray asks it for a seedling, and a plant sells for it times its level.
+double crop_cost(CropId c);
+// The sell price: crop_cost(c) x level.
 double plant_price(CropId c, double level);
 
 // Field-cell geometry: a plant or a plot covers the 32 x 32 cell whose top-left corner is its
 // position, in whole room units (x .. x + 31).
 bool cells_overlap(double ax, double ay, double bx, double by);
+// Whether the cell at (cx, cy) holds the point (px, py).
+bool point_in_cell(double cx, double cy, double px, double py);
 // The first plant (creation order) whose cell overlaps the cell at (x, y), skipping `except`.
 oFood* plant_on_cell(const eng::World& w, double x, double y, const eng::Entity* except = nullptr);
 // The first plant whose cell overlaps the rectangle (x1, y1)-(x2, y2), both corners included.

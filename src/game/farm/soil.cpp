@@ -16,11 +16,6 @@ bool g_quiet_create = false;
 // The soil backing sits behind every plot and in front of the ground.
 constexpr double kBackDepth = 1000;
 
-bool point_in_cell(double cx, double cy, double px, double py) {
-  const double l = std::round(cx), t = std::round(cy);
-  return px >= l && px < std::round(cx + 32) && py >= t && py < std::round(cy + 32);
-}
-
 }  // namespace
 
 oSoil* plot_on_cell(const eng::World& w, double x, double y) {

@@ -23,6 +23,10 @@ double boss_levelneeded_growth(double f) {
   return 20 * std::ceil(f / 2);
 }
 
+void call_boss_when_due(eng::World& w) {
+  if (gs().level >= gs().levelneeded && allowed(w, Action::CallBoss)) w.create<oBoss>(0, 0);
+}
+
 void oBoss::describe(eng::FieldVisitor& v) {
   Entity::describe(v);
   v("index", index);

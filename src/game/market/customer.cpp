@@ -6,9 +6,8 @@
 
 #include "game/core/gates.h"
 #include "game/core/util.h"
-#include "game/market/boss.h"
+#include "game/market/coins.h"
 #include "game/market/counters.h"
-#include "game/market/unlock.h"
 #include "game/ui/tutorial.h"
 
 namespace game {

@@ -40,11 +40,6 @@ eng::SpriteId entry_picture(const eng::World& w) {
 
 }  // namespace
 
-double crop_cost(CropId c) {
-  if (!valid_crop(c)) return 0;
-  return 3.0 * c * std::ceil(c / 1.5);
-}
-
 double entry_cost(CropId c, double foodunlocked) {
   if (c == 1) return foodunlocked > 2 ? 6 : 3;
   if (c == 2) return foodunlocked == 2 ? 10 : 12;
