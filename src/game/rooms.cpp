@@ -65,9 +65,10 @@ void add_rooms(eng::World& world) {
 // The farm room's placed entities, in this fixed order:
 //   oCont (seeds GameState, builds the fonts, creates the standing entities), the dimming
 //   overlay oBlackPixel, the menu panels oMenuOptions, oMenuStorage and oMenuShop, the button
-//   tray oButtonsTray2, the two starting plots, the cloud shadow drawer oCloudCont, the clouds
-//   oClouds, the grass tufts oGrass, the advert loader oAds_Load, the tutorial oTutorial, and
-//   last oSaveLoad, whose creation loads the saved farm over everything above.
+//   tray oButtonsTray2 (which makes the three menu buttons), the two starting plots, the cloud
+//   shadow drawer oCloudCont, the clouds oClouds, the grass tufts oGrass, the advert loader
+//   oAds_Load, the tutorial oTutorial, and last oSaveLoad, whose creation loads the saved farm
+//   over everything above.
 void build_farm_room(eng::World& w) {
   w.create<oCont>(0, 0);
   w.create<oBlackPixel>(0, 0);
