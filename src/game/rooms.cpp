@@ -2,15 +2,21 @@
 
 #include <cstdint>
 
+#include "game/core/camera.h"
 #include "game/core/controller.h"
 #include "game/core/display.h"
 #include "game/core/effects.h"
-#include "game/core/util.h"
+#include "game/core/media.h"
+#include "game/farm/basket.h"
 #include "game/farm/soil.h"
+#include "game/market/counters.h"
 #include "game/rewards/rewards.h"
 #include "game/save/saveload.h"
+#include "game/shop/land.h"
+#include "game/shop/sellplant.h"
 #include "game/shop/tray.h"
 #include "game/ui/menus.h"
+#include "game/ui/options.h"
 #include "game/ui/tutorial.h"
 
 namespace game {
@@ -50,7 +56,7 @@ void add_rooms(eng::World& world) {
   world.add_room({"rDisplay", 64, 64, {0, 0, 64, 64}, [](eng::World& w) { w.create<oDisplay>(0, 0); }});
   // The splash room is as wide as its backdrop picture.
   int splash_w = kSplashFallbackWidth;
-  if (const eng::Picture* p = world.assets().picture(spr(world, "sMenuBg"))) splash_w = p->w;
+  if (const eng::Picture* p = world.assets().picture(pics().sMenuBg)) splash_w = p->w;
   world.add_room({"rSplash", splash_w, kSplashHeight, {0, 16, 304, 406},
                   [](eng::World& w) { w.create<oSplash>(w.room_width() / 2.0, 0); }});
   world.add_room({"rFarm", kFarmWidth, kFarmHeight, {0, 16, 304, 406}, build_farm_room});
@@ -59,9 +65,10 @@ void add_rooms(eng::World& world) {
 // The farm room's placed entities, in this fixed order:
 //   oCont (seeds GameState, builds the fonts, creates the standing entities), the dimming
 //   overlay oBlackPixel, the menu panels oMenuOptions, oMenuStorage and oMenuShop, the button
-//   tray oButtonsTray2, the two starting plots, the cloud shadow drawer oCloudCont, the clouds
-//   oClouds, the grass tufts oGrass, the advert loader oAds_Load, the tutorial oTutorial, and
-//   last oSaveLoad, whose creation loads the saved farm over everything above.
+//   tray oButtonsTray2 (which makes the three menu buttons), the two starting plots, the cloud
+//   shadow drawer oCloudCont, the clouds oClouds, the grass tufts oGrass, the advert loader
+//   oAds_Load, the tutorial oTutorial, and last oSaveLoad, whose creation loads the saved farm
+//   over everything above.
 void build_farm_room(eng::World& w) {
   w.create<oCont>(0, 0);
   w.create<oBlackPixel>(0, 0);
@@ -83,6 +90,20 @@ void build_farm_room(eng::World& w) {
   w.create<oAds_Load>(0, 0);
   w.create<oTutorial>(0, 0);
   w.create<oSaveLoad>(0, 0);
+}
+
+void create_standing_entities(eng::World& w, double x, double y) {
+  w.create<oRefreshCustomers>(x, y);
+  w.create<oReset>(x, y);
+  w.create<oBuylandCont>(x, y);
+  w.create<oSellPlantCont>(x, y);
+  w.create<oGemsHud>(x, y);
+  w.create<oIntro>(0, 0);
+  w.create<oCamera>(w.room_width() / 2.0 - w.view().w / 2.0, 0);
+  w.create<oBasket_button>(x, y);
+  w.create<oGoldhud>(0, 0);
+  w.create<oFoodtray>(0, 0);
+  w.create<oGrassCont>(0, 0);
 }
 
 }  // namespace game

@@ -18,5 +18,8 @@ inline constexpr int kGroundTop = 128;
 void add_rooms(eng::World& world);
 // The entities placed in the farm room at design time, created in their fixed order.
 void build_farm_room(eng::World& world);
+// The standing entities of the farm, which the farm controller at (x, y) has made as it is
+// created, in their fixed order.
+void create_standing_entities(eng::World& world, double x, double y);
 
 }  // namespace game

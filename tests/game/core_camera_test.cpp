@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "game/core/camera.h"
 #include "game/core/controller.h"
 #include "game/core/effects.h"
 #include "game/core/hud.h"

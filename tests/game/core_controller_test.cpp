@@ -6,6 +6,7 @@
 
 #include "engine/datetime.h"
 #include "game/core/controller.h"
+#include "game/core/level_bar.h"
 #include "game/core/effects.h"
 #include "game/core/util.h"
 #include "game/core_fixture.h"
@@ -67,7 +68,7 @@ TEST(Controller, MadeSaleLastsTwelveHundredFramesUnlessRestarted) {
   ASSERT_NE(c, nullptr);
   f.g.frames(1200 - 2);  // created 1 frame before the fixture's first farm frame
   EXPECT_EQ(f.g.state()["madesale"], 1);
-  c->set_timer(3, game::oCont::kSaleMemory);  // a sale
+  game::notice_sale(f.w());  // a sale
   f.g.frames(1199);
   EXPECT_EQ(f.g.state()["madesale"], 1);
   f.g.frames(1);

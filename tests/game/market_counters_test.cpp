@@ -1,5 +1,6 @@
 // The gold and gem counters and the coins that fly and rise to them.
 #include "game/core/effects.h"
+#include "game/market/coins.h"
 #include "game/rewards/rewards.h"
 #include "game/shop/land.h"
 #include "game/shop/sellplant.h"

@@ -6,6 +6,7 @@
 #include "game/core/controller.h"
 #include "game/core/effects.h"
 #include "game/market/boss.h"
+#include "game/market/coins.h"
 #include "game/market/unlock.h"
 #include "game/ui/menus.h"
 #include "game/ui/tutorial.h"

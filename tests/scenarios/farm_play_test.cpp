@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "game/core/camera.h"
 #include "game/core/controller.h"
 #include "game/farm/food.h"
 #include "game/farm/soil.h"

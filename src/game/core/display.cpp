@@ -56,7 +56,7 @@ void oSplash::on_create() {
   eng::World& w = world();
   eng::ViewRect& v = w.view();
   v.x = w.room_width() / 2.0 - v.w / 2.0;
-  sprite = spr(w, "sSplash");
+  sprite = pics().sSplash;
   image_speed = 0;
   image_alpha = 1;
   alpha = 0;
@@ -107,16 +107,16 @@ void oSplash::on_draw() {
   eng::Canvas& c = w.canvas();
   if (c.discarding()) return;
   const double layer_y[9] = {bg1y, bg2y, bg3y, bg4y, bg5y, bg6y, bg7y, bg8y, bg9y};
-  const eng::SpriteId bg = spr(w, "sMenuBg");
+  const eng::SpriteId bg = pics().sMenuBg;
   for (int i = 0; i < 9; ++i)
     c.sprite_ext(bg, i, 0, layer_y[i], 1, 1, 0, eng::kWhite, i == 8 ? 0.75 : 1.0);
   const double shadow = std::max(0.0, image_alpha - 0.7);
-  const eng::SpriteId second = spr(w, "sSplash2");
+  const eng::SpriteId second = pics().sSplash2;
   c.sprite_silhouette(second, 0, x, yy + 4, 0.5, 0.5, 0, eng::kBlack, shadow);
   c.sprite_ext(second, 0, x, yy, 0.5, 0.5, 0, eng::kWhite, image_alpha);
   c.sprite_silhouette(sprite, image_index, x, y + 4, 0.4, 0.4, 0, eng::kBlack, shadow);
   c.sprite_ext(sprite, image_index, x, y, 0.4, 0.4, 0, eng::kWhite, image_alpha);
-  c.sprite_stretched(spr(w, "sBlackPixel"), 0, 0, 0, w.room_width(), w.room_height() + 16,
+  c.sprite_stretched(pics().sBlackPixel, 0, 0, 0, w.room_width(), w.room_height() + 16,
                      eng::kBlack, alpha);
 }
 
@@ -135,7 +135,7 @@ void oIntro::on_timer(int n) {
 
 void oIntro::on_draw() {
   eng::World& w = world();
-  w.canvas().sprite_stretched(spr(w, "sBlackPixel"), 0, 0, 0, w.room_width(), w.room_height(),
+  w.canvas().sprite_stretched(pics().sBlackPixel, 0, 0, 0, w.room_width(), w.room_height(),
                               eng::kBlack, image_alpha);
 }
 

@@ -42,7 +42,7 @@ void oBlackPixel::on_step() {
 
 void oBlackPixel::on_draw() {
   eng::World& w = world();
-  w.canvas().sprite_stretched(spr(w, "sBlackPixel"), 0, 0, 0, w.room_width(), w.room_height(),
+  w.canvas().sprite_stretched(pics().sBlackPixel, 0, 0, 0, w.room_width(), w.room_height(),
                               eng::kBlack, image_alpha);
 }
 
@@ -69,7 +69,7 @@ double mirror(eng::World& w) { return w.rng().choose({1.0, -1.0}); }
 
 void oCreateparticle::on_create() {
   oParticle::on_create();
-  sprite = spr(world(), "sCreateparticle");
+  sprite = pics().sCreateparticle;
   image_speed = 0.5;
   image_xscale = mirror(world());
   image_alpha = 0.3;
@@ -83,13 +83,13 @@ void oCreateparticle::on_step() {
 
 void o_merge_particle::on_create() {
   oParticle::on_create();
-  sprite = spr(world(), "s_merge_particle");
+  sprite = pics().s_merge_particle;
   image_speed = 0.4;
 }
 
 void oDust::on_create() {
   oParticle::on_create();
-  sprite = spr(world(), "sDust");
+  sprite = pics().sDust;
   image_speed = 0.5;
   image_xscale = mirror(world());
   image_alpha = 0.75;
@@ -97,7 +97,7 @@ void oDust::on_create() {
 
 void oPoof::on_create() {
   oParticle::on_create();
-  sprite = spr(world(), "sPoof");
+  sprite = pics().sPoof;
   image_speed = 0.5;
   image_xscale = 0.75 * mirror(world());
   image_yscale = 0.75;
@@ -106,7 +106,7 @@ void oPoof::on_create() {
 
 void oSparkle::on_create() {
   oParticle::on_create();
-  sprite = spr(world(), "sSparkle");
+  sprite = pics().sSparkle;
   image_speed = 0.4;
   x += world().rng().range(-8, 8);
   y += world().rng().range(-8, 8);
@@ -114,21 +114,21 @@ void oSparkle::on_create() {
 
 void oSparkle2::on_create() {
   oParticle::on_create();
-  sprite = spr(world(), "sSparkle2");
+  sprite = pics().sSparkle2;
   image_speed = 0.5;
   depth = kDepth;
 }
 
 void oSparkle1::on_create() {
   oParticle::on_create();
-  sprite = spr(world(), "sSparkle1");
+  sprite = pics().sSparkle1;
   image_speed = 0.5;
 }
 
 void oLeafparticle::on_create() {
   eng::World& w = world();
   depth = oParticle::kDepth;
-  sprite = spr(w, "sLeafparticle");
+  sprite = pics().sLeafparticle;
   image_speed = 0;
   image_index = double(w.rng().irange(0, frame_count() - 1));
   image_angle = w.rng().range(0, 360);
@@ -144,7 +144,7 @@ void oLeafparticle::on_step() {
 // ---------------------------------------------------------------- grass row
 
 void oGrassCont::on_create() {
-  sprite = spr(world(), "bg1");
+  sprite = pics().bg1;
   image_speed = 0;
   depth = 1000;  // over the backdrop, under everything on the field
 }
@@ -188,7 +188,7 @@ void oClouds::describe(eng::FieldVisitor& v) {
 }
 
 void oClouds::on_create() {
-  sprite = spr(world(), "sClouds");
+  sprite = pics().sClouds;
   image_speed = 0;
 }
 
@@ -203,7 +203,7 @@ void oClouds::on_step() {
 
 void oGrass::on_create() {
   eng::World& w = world();
-  sprite = spr(w, "sGrass");
+  sprite = pics().sGrass;
   image_speed = 0;
   image_index = double(w.rng().irange(0, frame_count() - 1));
   image_xscale = w.rng().choose({1.0, -1.0});
@@ -218,7 +218,7 @@ void oGrass::on_collision(eng::Entity&) { destroy(); }
 // ---------------------------------------------------------------- spin wheel overlay
 
 void oOntop::on_create() {
-  sprite = spr(world(), "sOntop");
+  sprite = pics().sOntop;
   image_speed = 0;
   image_index = 0;
 }

@@ -2,6 +2,7 @@
 // base, the backdrop and the effects.
 #include "game/kinds.h"
 
+#include "game/core/camera.h"
 #include "game/core/controller.h"
 #include "game/core/display.h"
 #include "game/core/effects.h"

@@ -13,8 +13,8 @@ constexpr double kBasketDepth = -1100;
 constexpr double kIconDepth = -1200;
 constexpr eng::Color kStrip{0x40, 0x40, 0x40};
 
-eng::SpriteId basket_picture(const eng::World& w) {
-  return spr(w, gs().goldbasket == 1 ? "sCollectorGold" : "sCollecter");
+eng::SpriteId basket_picture() {
+  return gs().goldbasket == 1 ? pics().sCollectorGold : pics().sCollecter;
 }
 
 bool tutorial_allows_basket(const eng::World& w) {
@@ -38,7 +38,7 @@ double oBasket_button::half_height() const {
 
 void oBasket_button::place() {
   auto& w = world();
-  sprite = basket_picture(w);
+  sprite = basket_picture();
   const eng::ViewRect& v = w.view();
   x = v.x + half_width();
   y = v.y + v.h - half_height() - gs().banner_h2;
@@ -74,8 +74,8 @@ void oBasket_button::on_step() {
 
 void oBasket_button::on_press() {
   auto& w = world();
-  if (gate_unlock_page(w) || gate_mode() || gate_overlay(w) || !tutorial_allows_basket(w)) return;
-  play_sound(w, "transition3");
+  if (!allowed(w, Action::TakeBasket) || !tutorial_allows_basket(w)) return;
+  play_sound(w, sfx().transition3);
   w.create<oBasket>(x, y);
   w.tweens().finish(tween);
   tween = eng::Entity::tween(boxx, boxx, w.view().x + half_width(), 50, eng::Ease::OutElastic);
@@ -87,7 +87,7 @@ void oBasket_button::on_global_release() {
   for (auto& b : w.all<oBasket>())
     if (b.carried()) carried = true;
   if (!carried) return;
-  play_sound(w, "transition1");
+  play_sound(w, sfx().transition1);
   w.tweens().finish(tween);
   tween = eng::Entity::tween(boxx, boxx, w.view().x - 2 * half_width(), 10, eng::Ease::InCubic);
 }
@@ -119,19 +119,19 @@ bool oBasket::touches(double cx, double cy) const {
 }
 
 void oBasket::on_create() {
-  sprite = basket_picture(world());
+  sprite = basket_picture();
   image_speed = 0;
   image_index = 1;
   depth = kBasketDepth;
 }
 
 void oBasket::on_step() {
-  sprite = basket_picture(world());
+  sprite = basket_picture();
 }
 
 void oBasket::on_global_hold() {
   auto& w = world();
-  if (back == 1 || gate_unlock_page(w) || gate_mode()) return;
+  if (back == 1 || !allowed(w, Action::CarryBasket)) return;
   x = w.mouse_x();
   y = w.mouse_y() - 16;
 }

@@ -8,9 +8,11 @@
 #include "game/core/gates.h"
 #include "game/core/util.h"
 #include "game/farm/basket.h"
+#include "game/farm/crop_kinds.h"
 #include "game/farm/soil.h"
 #include "game/save/records.h"
 #include "game/ui/tutorial.h"
+#include "game/shop/sellplant.h"
 
 namespace game {
 
@@ -27,10 +29,12 @@ int plant_frame_for(int level) {
   return level <= 6 ? 1 + std::max(level, 0) : 8;
 }
 
-double plant_price(CropId c, double level) {
+double crop_cost(CropId c) {
   if (!valid_crop(c)) return 0;
-  return 3.0 * c * std::ceil(c / 1.5) * level;
+  return 3.0 * c * std::ceil(c / 1.5);
 }
+
+double plant_price(CropId c, double level) { return crop_cost(c) * level; }
 
 double snap32(double v) {
   return std::round(v / 32.0) * 32.0;
@@ -64,16 +68,18 @@ oFood* plant_in_rect(const eng::World& w, double x1, double y1, double x2, doubl
   return nullptr;
 }
 
+bool point_in_cell(double cx, double cy, double px, double py) {
+  return px >= lo(cx) && px < hi(cx) + 1 && py >= lo(cy) && py < hi(cy) + 1;
+}
+
 oFood* plant_at_point(const eng::World& w, double px, double py) {
   for (auto& p : w.all<oFood>())
-    if (px >= lo(p.x) && px < hi(p.x) + 1 && py >= lo(p.y) && py < hi(p.y) + 1) return &p;
+    if (point_in_cell(p.x, p.y, px, py)) return &p;
   return nullptr;
 }
 
 oFood* create_plant(eng::World& w, CropId c, double x, double y) {
-  const CropInfo* info = crop(c);
-  if (!info) return nullptr;
-  const eng::KindInfo* k = eng::find_kind(info->kind);
+  const eng::KindInfo* k = crop_kind(c);
   if (!k) return nullptr;
   return static_cast<oFood*>(w.create(*k, x, y));
 }
@@ -118,8 +124,8 @@ void oFood::on_create() {
     if (&p != this) alone = false;
   if (alone) gs().timesaved = world().now();
   snap();
-  sprite = spr(world(), crop_picture());
-  i = crop_by_picture(crop_picture()).value_or(0);
+  i = crop_of_kind(kind());
+  sprite = pics().crop(CropId(i));
   image_speed = 0;
   xpre = x;
   ypre = y;
@@ -167,14 +173,14 @@ void oFood::on_timer(int n) {
       set_timer(2, 3);
       break;
     case 3:  // sparkle hint
-      if (foodinside > foodlimit / 2 && level >= 1 && gs().landbuying == kModeNormal)
+      if (foodinside > foodlimit / 2 && level >= 1 && allowed(w, Action::ShowSparkle))
         w.create<oSparkle>(x + 16, y + 16);
       set_timer(3, 40 + int(w.rng().real(40)));
       break;
     case 4:  // arrival
       if (creation == 1) {
-        play_sound(w, "plantplant");
-        play_sound(w, "box1");
+        play_sound(w, sfx().plantplant);
+        play_sound(w, sfx().box1);
         creation = 0;
         w.create<oCreateparticle>(x + 16, y + 16);
         w.tweens().cancel_field(&y);
@@ -195,7 +201,7 @@ void oFood::on_step() {
   if (drag == 1) {
     // Held near a screen edge the plant pushes the view along (not during the tutorial); the
     // camera brings the view back inside the room when it next pans.
-    if (!gate_tutorial(w)) {
+    if (allowed(w, Action::PushView)) {
       eng::ViewRect& v = w.view();
       if (x < v.x) v.x -= 2;
       if (x > v.x + v.w - 32) v.x += 2;
@@ -277,14 +283,13 @@ void oFood::on_press() {
   auto& w = world();
   GameState& g = gs();
   if (g.landbuying == kModeSellPlants) g.sellplantselected = id();
-  if (level <= 0 || gate_unlock_page(w) || gate_pointer_on_hud(w) || gate_mode() || gate_overlay(w))
-    return;
+  if (level <= 0 || !allowed(w, Action::PickUpPlant)) return;
   // Plants overlapping under the finger (one still sliding): only the first is picked up.
   for (auto& p : w.all<oFood>())
     if (p.drag == 1) return;
   g.dragsprite = sprite;
   g.draglevel = level;
-  play_sound(w, "pickup");
+  play_sound(w, sfx().pickup);
   // The finger takes over from any slide or hop.
   w.tweens().cancel_field(&x);
   w.tweens().cancel_field(&y);
@@ -299,9 +304,8 @@ void oFood::on_global_press() {
   if (g.landbuying != kModeSellPlants) return;
   const double mx = w.mouse_x(), my = w.mouse_y();
   if (w.at<oFood>(mx, my)) return;
-  if (const eng::KindInfo* k = eng::find_kind("oSellButton"))
-    for (auto& b : w.all_of(*k))
-      if (b.hit(mx, my)) return;
+  for (auto& b : w.all<oSellButton>())
+    if (b.hit(mx, my)) return;
   g.sellplantselected = 0;
 }
 
@@ -349,7 +353,7 @@ void oFood::drop() {
       // production on.
       t->set_timer(1, int(t->foodcreatetime));
       w.create<oCreateparticle>(t->x + 16, t->y + 16);
-      play_sound(w, "merge3");
+      play_sound(w, sfx().merge3);
       destroy();
       removed = true;
     } else if (!tutorial) {
@@ -360,7 +364,7 @@ void oFood::drop() {
     // During the tutorial a plant that does not merge only goes back home (below); the target
     // stays, so two plants never end up on one cell.
   }
-  play_sound(w, "plantplant");
+  play_sound(w, sfx().plantplant);
   if (removed) return;
   if (!plot_on_cell(w, x, y)) {
     slide_to(xpre, ypre);
@@ -383,7 +387,7 @@ void oFood::raise_level() {
 
 void oFood::on_draw() {
   auto& c = world().canvas();
-  const eng::SpriteId planter = spr(world(), "sPlanter");
+  const eng::SpriteId planter = pics().sPlanter;
   if (drag == 1) {
     const double dx = x - 3, dy = y - 7;
     if (level >= 7) c.sprite_ext(planter, level - 7, dx, dy, 1.3, 1.3, 0, eng::kWhite, 1);

@@ -1,6 +1,6 @@
 #pragma once
 // Plants: one entity per plant on a 32 x 32 field cell. `oFood` carries every rule; the 26 crop
-// kinds only name their picture.
+// kinds add nothing but their type (farm/crop_kinds.h maps each crop to its kind).
 #include "engine/world.h"
 #include "game/core/state.h"
 
@@ -28,12 +28,9 @@ class oFood : public eng::Entity {
   double drawx = 0, drawy = 0, drawscale = 1;  // the merge pop
   double foodbox = 0;                          // flying icons still to release
   double price = 0;                            // sell price
-  double i = 0;                                // CropId, from the picture
+  double i = 0;                                // CropId, from the kind
   eng::TweenId tween = 0;                      // movements and hops
   eng::TweenId tween2 = 0;                     // the merge pop
-
-  // The crop's picture name; empty for a bare oFood, which names no crop.
-  virtual const char* crop_picture() const { return ""; }
 
   // A movement or hop animation runs.
   bool moving() const;
@@ -71,12 +68,17 @@ struct Production {
 Production production_for(int level);
 // The frame of a crop picture that shows a level: 1 + level up to 6, then 8.
 int plant_frame_for(int level);
-// The sell price: 3 x CropId x ceil(CropId / 1.5) x level.
+// The base price of a crop: 3 x c x ceil(c / 1.5); 0 for a number that names no crop. The
+// plant tray asks it for a seedling, and a plant sells for it times its level.
+double crop_cost(CropId c);
+// The sell price: crop_cost(c) x level.
 double plant_price(CropId c, double level);
 
 // Field-cell geometry: a plant or a plot covers the 32 x 32 cell whose top-left corner is its
 // position, in whole room units (x .. x + 31).
 bool cells_overlap(double ax, double ay, double bx, double by);
+// Whether the cell at (cx, cy) holds the point (px, py).
+bool point_in_cell(double cx, double cy, double px, double py);
 // The first plant (creation order) whose cell overlaps the cell at (x, y), skipping `except`.
 oFood* plant_on_cell(const eng::World& w, double x, double y, const eng::Entity* except = nullptr);
 // The first plant whose cell overlaps the rectangle (x1, y1)-(x2, y2), both corners included.
@@ -86,40 +88,33 @@ oFood* plant_at_point(const eng::World& w, double px, double py);
 // The snap of one coordinate to the 32-unit grid.
 double snap32(double v);
 
-#define PA_CROP_KIND(Name, Picture)                               \
-  class Name : public oFood {                                     \
-    ENG_KIND(Name, oFood)                                         \
-    const char* crop_picture() const override { return Picture; } \
-  };
-
-PA_CROP_KIND(oTomato, "sTomato")
-PA_CROP_KIND(oWheat, "sWheat")
-PA_CROP_KIND(oCorn, "sCorn")
-PA_CROP_KIND(oPotato, "sPotato")
-PA_CROP_KIND(oCarrot, "sCarrot")
-PA_CROP_KIND(oEggplant, "sEggplant")
-PA_CROP_KIND(oPumpkin, "sPumpkin")
-PA_CROP_KIND(oCucumber, "sCucumber")
-PA_CROP_KIND(oBeetroot, "sBeetroot")
-PA_CROP_KIND(oChilli, "sChilli")
-PA_CROP_KIND(oCabbage, "sCabbage")
-PA_CROP_KIND(oGarlic, "sGarlic")
-PA_CROP_KIND(oCelery, "sCelery")
-PA_CROP_KIND(oCapsicum, "sCapsicum")
-PA_CROP_KIND(oKiwi, "sKiwi")
-PA_CROP_KIND(oLemon, "sLemon")
-PA_CROP_KIND(oWatermelon, "sWatermelon")
-PA_CROP_KIND(oApple, "sApple")
-PA_CROP_KIND(oSugarcane, "sSugarcane")
-PA_CROP_KIND(oGrapes, "sGrapes")
-PA_CROP_KIND(oCherries, "sCherries")
-PA_CROP_KIND(oBanana, "sBanana")
-PA_CROP_KIND(oStrawberry, "sStrawberry")
-PA_CROP_KIND(oPineapple, "sPineapple")
-PA_CROP_KIND(oPear, "sPear")
-PA_CROP_KIND(oPeach, "sPeach")
-
-#undef PA_CROP_KIND
+// The crop kinds.
+class oTomato : public oFood { ENG_KIND(oTomato, oFood) };
+class oWheat : public oFood { ENG_KIND(oWheat, oFood) };
+class oCorn : public oFood { ENG_KIND(oCorn, oFood) };
+class oPotato : public oFood { ENG_KIND(oPotato, oFood) };
+class oCarrot : public oFood { ENG_KIND(oCarrot, oFood) };
+class oEggplant : public oFood { ENG_KIND(oEggplant, oFood) };
+class oPumpkin : public oFood { ENG_KIND(oPumpkin, oFood) };
+class oCucumber : public oFood { ENG_KIND(oCucumber, oFood) };
+class oBeetroot : public oFood { ENG_KIND(oBeetroot, oFood) };
+class oChilli : public oFood { ENG_KIND(oChilli, oFood) };
+class oCabbage : public oFood { ENG_KIND(oCabbage, oFood) };
+class oGarlic : public oFood { ENG_KIND(oGarlic, oFood) };
+class oCelery : public oFood { ENG_KIND(oCelery, oFood) };
+class oCapsicum : public oFood { ENG_KIND(oCapsicum, oFood) };
+class oKiwi : public oFood { ENG_KIND(oKiwi, oFood) };
+class oLemon : public oFood { ENG_KIND(oLemon, oFood) };
+class oWatermelon : public oFood { ENG_KIND(oWatermelon, oFood) };
+class oApple : public oFood { ENG_KIND(oApple, oFood) };
+class oSugarcane : public oFood { ENG_KIND(oSugarcane, oFood) };
+class oGrapes : public oFood { ENG_KIND(oGrapes, oFood) };
+class oCherries : public oFood { ENG_KIND(oCherries, oFood) };
+class oBanana : public oFood { ENG_KIND(oBanana, oFood) };
+class oStrawberry : public oFood { ENG_KIND(oStrawberry, oFood) };
+class oPineapple : public oFood { ENG_KIND(oPineapple, oFood) };
+class oPear : public oFood { ENG_KIND(oPear, oFood) };
+class oPeach : public oFood { ENG_KIND(oPeach, oFood) };
 
 // Creates a plant of a crop at a position; nullptr for a number that names no crop.
 oFood* create_plant(eng::World& w, CropId c, double x, double y);

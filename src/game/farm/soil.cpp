@@ -4,6 +4,7 @@
 
 #include "game/core/util.h"
 #include "game/farm/food.h"
+#include "game/shop/land.h"
 
 namespace game {
 
@@ -14,11 +15,6 @@ bool g_quiet_create = false;
 
 // The soil backing sits behind every plot and in front of the ground.
 constexpr double kBackDepth = 1000;
-
-bool point_in_cell(double cx, double cy, double px, double py) {
-  const double l = std::round(cx), t = std::round(cy);
-  return px >= l && px < std::round(cx + 32) && py >= t && py < std::round(cy + 32);
-}
 
 }  // namespace
 
@@ -56,7 +52,7 @@ bool neighbour_allowed(Side s, double x, double y, double room_width, double vie
 // ---------------------------------------------------------------- plots
 
 void oSoil::on_create() {
-  sprite = spr(world(), plot_picture());
+  sprite = plot_picture();
   image_speed = 0;
   image_alpha = 1;
   depth = 10 - y;
@@ -91,8 +87,6 @@ void oSoil::on_step() {
   }
 
   if (gs().landbuying == kModeBuyLand) {
-    const eng::KindInfo* marker = eng::find_kind("oBuyland");
-    if (!marker || !marker->make) return;
     struct N {
       Side side;
       double dx, dy;
@@ -103,9 +97,9 @@ void oSoil::on_step() {
       const double nx = x + n.dx, ny = y + n.dy;
       if (plot_on_cell(w, nx, ny)) continue;
       bool marked = false;
-      for (auto& m : w.all_of(*marker))
+      for (auto& m : w.all<oBuyland>())
         if (cells_overlap(m.x, m.y, nx, ny)) marked = true;
-      if (!marked) w.create(*marker, nx, ny);
+      if (!marked) w.create<oBuyland>(nx, ny);
     }
   }
 }
@@ -114,7 +108,7 @@ void oSoil::on_draw() {
   auto& w = world();
   auto& c = w.canvas();
   draw_self();
-  const eng::SpriteId fence = spr(w, "sFence");
+  const eng::SpriteId fence = pics().sFence;
   const FreeSides f = free_sides(w, x, y);
   const bool above = f.above, below = f.below, left = f.left, right = f.right;
   if (above) c.sprite_silhouette(fence, 0, x, y + 3, 1, 1, 0, eng::kBlack, 0.15);
@@ -147,7 +141,7 @@ void oSoilempty::on_step() {
 void oSoilBack::on_create() {
   x = snap32(x);
   y = snap32(y);
-  sprite = spr(world(), "sSoilBack");
+  sprite = pics().sSoilBack;
   image_speed = 0;
   image_index = std::floor(world().rng().real(frame_count()));
   depth = kBackDepth;
@@ -155,7 +149,7 @@ void oSoilBack::on_create() {
 
 void oSoilBack::on_draw() {
   draw_self();
-  world().canvas().sprite(spr(world(), "sSoil_extra"), 0, x, y);
+  world().canvas().sprite(pics().sSoil_extra, 0, x, y);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // Plots of land on the 32-unit field grid, and the soil backing under each plot cell.
 #include "engine/world.h"
+#include "game/core/media.h"
 #include "game/core/state.h"
 
 namespace game {
@@ -16,7 +17,7 @@ class oSoil : public eng::Entity {
 
  protected:
   // The picture of this kind of plot.
-  virtual const char* plot_picture() const { return "sSoil"; }
+  virtual eng::SpriteId plot_picture() const { return pics().sSoil; }
   // Replaces this plot by one of the other kind at the same cell with the same variant.
   // `creation_rules` runs the new plot's creation rules (an empty plot turning planted);
   // a planted plot turning empty runs none.
@@ -30,7 +31,7 @@ class oSoilempty : public oSoil {
   void on_step() override;
 
  protected:
-  const char* plot_picture() const override { return "sSoilempty"; }
+  eng::SpriteId plot_picture() const override { return pics().sSoilempty; }
 };
 
 // The soil backing of one cell; never removed, so it outlives plots recreated by loading.

@@ -23,6 +23,10 @@ double boss_levelneeded_growth(double f) {
   return 20 * std::ceil(f / 2);
 }
 
+void call_boss_when_due(eng::World& w) {
+  if (gs().level >= gs().levelneeded && allowed(w, Action::CallBoss)) w.create<oBoss>(0, 0);
+}
+
 void oBoss::describe(eng::FieldVisitor& v) {
   Entity::describe(v);
   v("index", index);
@@ -39,7 +43,7 @@ void oBoss::describe(eng::FieldVisitor& v) {
 void oBoss::on_create() {
   eng::World& w = world();
   const double f = gs().foodunlocked;
-  sprite = spr(w, "sBoss");
+  sprite = pics().sBoss;
   image_speed = 0;
   depth = kDepth;
 
@@ -63,9 +67,7 @@ void oBoss::on_create() {
 
 bool oBoss::can_serve() const {
   const eng::World& w = world();
-  if (gate_unlock_page(w) || gate_pointer_on_hud(w) || gate_menu_open(w) || gate_overlay(w) ||
-      gate_mode())
-    return false;
+  if (!allowed(w, Action::ServeBoss)) return false;
   if (collected != 0) return false;
   const double* s = gs().stock(CropId(want));
   return s && *s >= wantnumber;
@@ -123,7 +125,7 @@ void oBoss::on_timer(int n) {
       set_timer(4, 15);
       break;
     case 5:
-      play_sound(w, "foodunlock");
+      play_sound(w, sfx().foodunlock);
       break;
     case 6:
       if (gs().foodunlocked < kCrops) {
@@ -151,7 +153,7 @@ void oBoss::on_press() {
     set_timer(5, 35);
     set_pulse(false);
     sale_bounce(*this, flashalpha);
-    play_sound(w, "bosssound2");
+    play_sound(w, sfx().bosssound2);
   }
 }
 
@@ -163,18 +165,18 @@ void oBoss::on_draw() {
   const bool payable = unpayable == 0;
 
   if (payable)
-    c.sprite_silhouette(spr(w, "sBossShadow"), 0, x, y - 2, sx, sy, 0, eng::kBlack, a / 2);
+    c.sprite_silhouette(pics().sBossShadow, 0, x, y - 2, sx, sy, 0, eng::kBlack, a / 2);
   else
-    c.sprite_silhouette(spr(w, "sBossShadow"), 0, x, y, sx, sy, 0, eng::kBlack, a / 1.3);
+    c.sprite_silhouette(pics().sBossShadow, 0, x, y, sx, sy, 0, eng::kBlack, a / 1.3);
 
   if (collected == 0) {
     if (payable)
-      c.sprite_ext(spr(w, "s_effect_unlock"), 0, x, y - 4, 0.75, 0.75, rays, eng::kWhite, a);
+      c.sprite_ext(pics().s_effect_unlock, 0, x, y - 4, 0.75, 0.75, rays, eng::kWhite, a);
     rays += 0.5;
   }
 
   // The boss's own picture is its frame of sBoss; drawn a touch larger over its glow.
-  c.sprite_ext(spr(w, "sBossBack"), 0, x, y + 2, sx, sy, 0, eng::kWhite, a);
+  c.sprite_ext(pics().sBossBack, 0, x, y + 2, sx, sy, 0, eng::kWhite, a);
   c.sprite_ext(sprite, index, x, y, sx + 0.1, sy + 0.1, 0, eng::kWhite, a);
 
   if (collected == 0 && !payable && valid_crop(CropId(want))) {
@@ -185,7 +187,7 @@ void oBoss::on_draw() {
     const double icon = 12, gap = 2;
     const double left = x - (icon + gap + tw) / 2;
     const double row = y + 30;
-    c.sprite_ext(spr(w, "sBuyIcons"), crop_frame(CropId(want)), left + icon / 2, row, 0.75, 0.75, 0,
+    c.sprite_ext(pics().sBuyIcons, crop_frame(CropId(want)), left + icon / 2, row, 0.75, 0.75, 0,
                  eng::kWhite, a);
     eng::TextStyle st;
     st.valign = eng::VAlign::Middle;

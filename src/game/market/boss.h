@@ -11,6 +11,9 @@ namespace game {
 double boss_wantnumber(double foodunlocked);
 // How much the bar's target grows when the boss leaves, with `foodunlocked` already raised.
 double boss_levelneeded_growth(double foodunlocked_after);
+// The controller's boss rule: a full level bar (`level` >= `levelneeded`) calls a boss, unless
+// one is here.
+void call_boss_when_due(eng::World& w);
 
 class oBoss : public eng::Entity {
   ENG_KIND(oBoss, eng::Entity)

@@ -1,16 +1,13 @@
 #include "game/market/counters.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <string_view>
 
-#include "game/core/effects.h"
-#include "game/core/util.h"
+#include "game/core/media.h"
+#include "game/rewards/rewards.h"
 #include "game/shop/land.h"
 #include "game/shop/sellplant.h"
 #include "game/ui/menus.h"
 #include "game/ui/tutorial.h"
-#include "game/rewards/rewards.h"
 
 namespace game {
 
@@ -20,57 +17,6 @@ namespace {
 bool hidden_by_tutorial(const eng::World& w) {
   const oTutorial* t = w.first<oTutorial>();
   return t && t->stage < 6;
-}
-
-// Reads a number field of an entity by the name its kind lists it under, so a counter can
-// follow a controller without depending on the rest of its kind.
-double field_of(eng::Entity& e, std::string_view name, double fallback) {
-  struct Reader : eng::FieldVisitor {
-    std::string_view want;
-    double value;
-    bool found = false;
-    void operator()(std::string_view n, double& v) override {
-      if (n == want) value = v, found = true;
-    }
-    void operator()(std::string_view n, int& v) override {
-      if (n == want) value = v, found = true;
-    }
-    void operator()(std::string_view, bool&) override {}
-    void operator()(std::string_view, std::string&) override {}
-    void operator()(std::string_view, uint32_t&) override {}
-    void operator()(std::string_view, uint64_t&) override {}
-  } r;
-  r.want = name;
-  r.value = fallback;
-  e.describe(r);
-  return r.value;
-}
-
-// Entities of a kind known only by name (offer panels and the chest belong to others).
-bool exists_named(const eng::World& w, const char* kind) {
-  const eng::KindInfo* k = eng::find_kind(kind);
-  return k && !w.all_of(*k).empty();
-}
-
-void play_clink(eng::World& w) {
-  play_sound(w, w.rng().choose({"scoin1", "scoin2", "scoin3", "scoin4"}));
-}
-
-void random_frame(eng::Entity& e) {
-  e.image_index = double(e.world().rng().irange(0, e.frame_count() - 1));
-}
-
-// A rising coin: after `delay` frames it rises `rise` units and fades from 600, so it stays
-// opaque (drawn opacity is capped at 1) until the very end.
-eng::TweenId start_rise(eng::Entity& e, double rise, int delay) {
-  e.tween(e.y, e.y, e.y - rise, 25, eng::Ease::OutQuad, eng::TweenMode::Once, delay);
-  return e.tween(e.image_alpha, 600, 0, 25, eng::Ease::InCirc, eng::TweenMode::Once, delay);
-}
-
-void draw_capped(eng::Entity& e, double scale) {
-  e.world().canvas().sprite_ext(e.sprite, e.image_index, e.x, e.y, e.image_xscale * scale,
-                                e.image_yscale * scale, e.image_angle, eng::kWhite,
-                                std::clamp(e.image_alpha, 0.0, 1.0));
 }
 
 // The number beside a counter, over a black copy at half opacity `drop` units lower.
@@ -101,7 +47,7 @@ std::string counter_text(double v) {
 
 void oGoldhud::on_create() {
   depth = kDepth;
-  sprite = spr(world(), "sGoldhud");
+  sprite = pics().sGoldhud;
   image_index = 0;
   image_speed = 0.3;
 }
@@ -140,7 +86,7 @@ void oGoldhud::on_draw() {
 
 void oGemsHud::on_create() {
   depth = kDepth;
-  sprite = spr(world(), "sGems");
+  sprite = pics().sGems;
   image_index = 0;
   image_speed = 0.3;
 }
@@ -151,7 +97,7 @@ void oGemsHud::on_step() {
   x = v.x + 16;
   y = v.y + 37;
   visible = !hidden_by_tutorial(w);
-  const bool popup = exists_named(w, "oWatchAdAsk") || exists_named(w, "oChest") || w.exists<oSpin>();
+  const bool popup = w.exists<oWatchAdAsk>() || w.exists<oChest>() || w.exists<oSpin>();
   depth = popup ? kDepthOverPopups : kDepth;
 }
 
@@ -172,7 +118,7 @@ void oGemsHud::on_draw() {
 
 void oGoldeditmode::on_create() {
   depth = kDepth;
-  sprite = spr(world(), "sGoldhud");  // the gold counter's coin plate
+  sprite = pics().sGoldhud;  // the gold counter's coin plate
   image_index = 0;
   image_speed = 0.3;
   y = kHiddenY;
@@ -180,12 +126,17 @@ void oGoldeditmode::on_create() {
 
 void oGoldeditmode::on_end_step() {
   eng::World& w = world();
-  eng::Entity* bar = nullptr;
-  if (gs().landbuying == kModeBuyLand) bar = w.first<oBuylandCont>();
-  else if (gs().landbuying == kModeSellPlants) bar = w.first<oSellPlantCont>();
+  // The mode's top bar: its x and the lower edge of its picture.
+  const eng::Entity* bar = nullptr;
+  double top_y = 0;
+  if (gs().landbuying == kModeBuyLand) {
+    if (const oBuylandCont* b = w.first<oBuylandCont>()) bar = b, top_y = b->top_y;
+  } else if (gs().landbuying == kModeSellPlants) {
+    if (const oSellPlantCont* b = w.first<oSellPlantCont>()) bar = b, top_y = b->top_y;
+  }
   if (bar) {
     x = bar->x + 20;
-    y = field_of(*bar, "top_y", bar->y) + 64;
+    y = top_y + 64;
   } else {
     y = kHiddenY;
   }
@@ -228,97 +179,6 @@ void oGoldShop::on_draw() {
   eng::TextStyle st;
   st.halign = eng::HAlign::Center;
   c.text(gs().font1, x, y - 6, std::string(1, ',').append(counter_text(gs().gold)), st);
-}
-
-// ---------------------------------------------------------------- flying coin
-
-void oGoldCollected::describe(eng::FieldVisitor& v) {
-  Entity::describe(v);
-  v("targetx", targetx);
-  v("targety", targety);
-  v("tween", tween);
-}
-
-void oGoldCollected::on_create() {
-  eng::World& w = world();
-  depth = kDepth;
-  sprite = spr(w, "sGoldCollected");
-  random_frame(*this);
-  image_speed = 0.8;
-  targetx = x;
-  targety = y;
-  if (const oGoldhud* hud = w.first<oGoldhud>()) {
-    targetx = hud->x + w.rng().range(-5, 5);
-    targety = hud->y + w.rng().range(-5, 5);
-  }
-  Entity::tween(x, x, targetx, kFlight, eng::Ease::Linear);
-  Entity::tween(y, y, targety, kFlight, eng::Ease::OutQuad);
-  Entity::tween(image_yscale, 0.75, 1.6, 23, eng::Ease::InOutQuad, eng::TweenMode::ThereAndBack);
-  tween = Entity::tween(image_xscale, 0.75, 1.6, 23, eng::Ease::InOutQuad, eng::TweenMode::ThereAndBack);
-}
-
-void oGoldCollected::on_step() {
-  eng::World& w = world();
-  if (w.tweens().running(tween)) return;
-  if (oGoldhud* hud = w.first<oGoldhud>()) hud->coin_arrived();
-  destroy();
-}
-
-void oGoldCollected::on_destroy() {
-  world().create<oSparkle>(x, y);
-  play_clink(world());
-}
-
-// ---------------------------------------------------------------- rising coins
-
-void oGoldSprayup::describe(eng::FieldVisitor& v) {
-  Entity::describe(v);
-  v("tween", tween);
-}
-
-void oGoldSprayup::on_create() {
-  eng::World& w = world();
-  depth = oParticle::kDepth;
-  sprite = spr(w, "sGoldSprayup");
-  random_frame(*this);
-  image_speed = 0.8;
-  tween = start_rise(*this, 25, 2 * w.count<oGoldSprayup>());
-}
-
-void oGoldSprayup::on_step() {
-  if (!world().tweens().running(tween)) destroy();
-}
-
-void oGoldSprayup::on_draw() { draw_capped(*this, 1); }
-
-void oGoldSprayup::on_destroy() {
-  world().create<oSparkle>(x, y);
-  play_clink(world());
-}
-
-void oGoldsprayup2::describe(eng::FieldVisitor& v) {
-  Entity::describe(v);
-  v("tween", tween);
-}
-
-void oGoldsprayup2::on_create() {
-  eng::World& w = world();
-  depth = kDepth;
-  sprite = spr(w, "sGoldsprayup2");
-  random_frame(*this);
-  image_speed = 0.8;
-  tween = start_rise(*this, 35, 2 * w.count<oGoldSprayup>());
-}
-
-void oGoldsprayup2::on_step() {
-  if (!world().tweens().running(tween)) destroy();
-}
-
-void oGoldsprayup2::on_draw() { draw_capped(*this, 1.2); }
-
-void oGoldsprayup2::on_destroy() {
-  world().create<oSparkle1>(x, y);
-  play_clink(world());
 }
 
 }  // namespace game

@@ -4,12 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "game/core/controller.h"
 #include "game/core/gates.h"
 #include "game/core/util.h"
-#include "game/market/boss.h"
+#include "game/market/coins.h"
 #include "game/market/counters.h"
-#include "game/market/unlock.h"
 #include "game/ui/tutorial.h"
 
 namespace game {
@@ -51,8 +49,8 @@ void sale_bounce(eng::Entity& e, double& flashalpha) {
   e.tween(e.image_xscale, 1, 1.5, 8, eng::Ease::InOutQuad, eng::TweenMode::ThereAndBack);
   e.tween(e.image_yscale, 1, 1.5, 8, eng::Ease::InOutQuad, eng::TweenMode::ThereAndBack);
   e.tween(flashalpha, 1, 0, 20, eng::Ease::OutSine);
-  play_sound(w, w.rng().choose({"purchase2", "purchase3"}));
-  play_sound(w, "sale");
+  play_sound(w, w.rng().choose({sfx().purchase2, sfx().purchase3}));
+  play_sound(w, sfx().sale);
 }
 
 eng::TweenId rise_away(eng::Entity& e, double alpha_from) {
@@ -103,7 +101,7 @@ void oCustomer::on_create() {
   want = wantnumber = payment = coins = 1;
   number = w.count<oCustomer>();
   ystart = kRestY;
-  sprite = spr(w, "sCustomer");
+  sprite = pics().sCustomer;
   image_speed = 0;
   image_index = double(w.rng().irange(0, frame_count() - 1));
   const int delay = int(2 * number);
@@ -210,8 +208,7 @@ void oCustomer::on_step() {
 void oCustomer::on_press() {
   eng::World& w = world();
   GameState& g = gs();
-  if (gate_unlock_page(w) || gate_overlay(w) || gate_pointer_on_hud(w) || gate_menu_open(w)) return;
-  if (collected != 0 || g.landbuying != kModeNormal) return;
+  if (!allowed(w, Action::ServeCustomer) || collected != 0) return;
   double* s = g.stock(wanted());
   if (!s || *s < wantnumber) return;
 
@@ -220,8 +217,7 @@ void oCustomer::on_press() {
   g.gold += payment;
   if (paid == 0) {
     paid = 1;
-    g.madesale = 1;
-    for (auto& c : w.all<oCont>()) c.set_timer(3, oCont::kSaleMemory);
+    notice_sale(w);
     w.tweens().cancel_field(&image_xscale);
     w.tweens().cancel_field(&image_yscale);
     sale_bounce(*this, flashalpha);
@@ -246,7 +242,7 @@ void oCustomer::on_draw() {
   const bool dark = unpayable == 1 && collected == 0;
 
   if (a - 0.5 > 0)
-    c.sprite_silhouette(spr(w, "sCustomerShadow"), 0, x, y, 0.85 * image_xscale,
+    c.sprite_silhouette(pics().sCustomerShadow, 0, x, y, 0.85 * image_xscale,
                         0.85 * image_yscale, 0, eng::kBlack, a - 0.5);
   c.sprite_ext(sprite, image_index, x, y, image_xscale, image_yscale, 0, eng::kWhite, a);
   if (dark) c.sprite_silhouette(sprite, image_index, x, y, image_xscale, image_yscale, 0, eng::kBlack, a / 2);
@@ -268,8 +264,8 @@ void oCustomer::on_draw() {
   if (valid_crop(wanted())) {
     const int frame = crop_frame(wanted());
     const double ox = x - 6, oy = y - 31;
-    c.sprite_ext(spr(w, "sUnlockextra"), frame, ox, oy + 1, 1, 1, 0, eng::kWhite, a);
-    c.sprite_ext(spr(w, "sBuyIcons"), frame, ox, oy, 1, 1, 0, eng::kWhite, a);
+    c.sprite_ext(pics().sUnlockextra, frame, ox, oy + 1, 1, 1, 0, eng::kWhite, a);
+    c.sprite_ext(pics().sBuyIcons, frame, ox, oy, 1, 1, 0, eng::kWhite, a);
     eng::TextStyle amount;
     amount.valign = eng::VAlign::Middle;
     amount.xscale = amount.yscale = 0.7;

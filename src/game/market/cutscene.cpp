@@ -98,7 +98,7 @@ void oCutscene::on_create() {
   eng::World& w = world();
   const eng::ViewRect& v = w.view();
   depth = kDepth;
-  sprite = spr(w, "sBoss");
+  sprite = pics().sBoss;
   image_speed = 0;
   image_index = gs().foodunlocked - 1;
   scene = 1;
@@ -156,13 +156,13 @@ void oCutscene::on_step() {
       tween(char_x, char_x, char_close, 10, eng::Ease::InExpo);
       // The farm is let go once, as the closing starts: written every frame it would undo a
       // panel the player opens while the bars are still sliding away.
-      for (auto& b : w.all<oBlackPixel>()) b.shade = 0;
+      dim_farm(w, false);
     } else if (!w.tweens().running(top_tween)) {
       Entity::destroy();
     }
     return;
   }
-  for (auto& b : w.all<oBlackPixel>()) b.shade = 1;
+  dim_farm(w, true);
 }
 
 void oCutscene::on_draw() {
@@ -175,7 +175,7 @@ void oCutscene::on_draw() {
   const oBlackPixel* overlay = w.first<oBlackPixel>();
   const double dim = overlay ? overlay->image_alpha : 0;
   if (dim - 0.6 > 0)
-    c.sprite_ext(spr(w, "sRadialSpin"), 0, char_x, py, 1.5, 1.5, rot, eng::kWhite, dim - 0.6);
+    c.sprite_ext(pics().sRadialSpin, 0, char_x, py, 1.5, 1.5, rot, eng::kWhite, dim - 0.6);
 
   c.rect(0, 0, w.room_width(), top_y - 1, eng::kBlack, 1);
   c.rect(0, bottom_y, w.room_width(), w.room_height(), eng::kBlack, 1);

@@ -2,6 +2,7 @@
 #include "game/kinds.h"
 
 #include "game/market/boss.h"
+#include "game/market/coins.h"
 #include "game/market/counters.h"
 #include "game/market/customer.h"
 #include "game/market/cutscene.h"

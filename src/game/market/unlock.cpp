@@ -4,11 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/fields.h"
 #include "game/core/effects.h"
 #include "game/core/util.h"
 #include "game/market/customer.h"
-#include "game/ui/menus.h"
 
 namespace game {
 
@@ -36,10 +34,10 @@ void page_draw_back(PageBase& p, int card_frame) {
   const eng::ViewRect& v = w.view();
   const double a = p.image_alpha;
   if (a - 0.6 > 0)
-    c.sprite_ext(spr(w, "sRadialSpin"), 0, p.x, v.y + v.h / 2, 1.1, 1.1, p.rot, eng::kWhite, a - 0.6);
-  c.sprite_stretched(spr(w, "sBlackPixel"), 0, v.x - 5, v.y, v.w + 10, v.h, eng::kBlack, a / 2);
-  c.sprite_ext(spr(w, "sUnlockedPage"), card_frame, p.x, p.y, 1, 1, 0, eng::kWhite, a);
-  const eng::SpriteId r = spr(w, "s_effect_unlock");
+    c.sprite_ext(pics().sRadialSpin, 0, p.x, v.y + v.h / 2, 1.1, 1.1, p.rot, eng::kWhite, a - 0.6);
+  c.sprite_stretched(pics().sBlackPixel, 0, v.x - 5, v.y, v.w + 10, v.h, eng::kBlack, a / 2);
+  c.sprite_ext(pics().sUnlockedPage, card_frame, p.x, p.y, 1, 1, 0, eng::kWhite, a);
+  const eng::SpriteId r = pics().s_effect_unlock;
   c.sprite_ext(r, 0, p.x + 2, p.y - 15, 1, 1, p.rays, eng::kWhite, a);
   c.sprite_ext(r, 0, p.x + 2, p.y - 15, 1, 1, p.rays, eng::kWhite, a);
 }
@@ -76,11 +74,8 @@ void PageBase::on_create() {
   tween(image_alpha, 0, 1, 40, eng::Ease::OutExpo);
   set_timer(2, hold_);
 
-  // The menu buttons learn of the page through their `open` flag; written by name so that a
-  // button kind that keeps no such flag is simply left alone.
-  for (auto& b : w.all<oButton>())
-    eng::set_field([&b](eng::FieldVisitor& v) { b.describe(v); }, "open", "0");
-  for (auto& b : w.all<oBlackPixel>()) b.shade = 0;
+  close_menus(w);
+  dim_farm(w, false);
   gs().landbuying = kModeNormal;
 }
 
@@ -113,7 +108,7 @@ void oFoodUnlocked::describe(eng::FieldVisitor& v) {
 }
 
 void oFoodUnlocked::on_create() {
-  sprite = spr(world(), "sBuyIcons");
+  sprite = pics().sBuyIcons;
   // The crop just unlocked; the boss that creates the page names the frame too.
   image_index = gs().foodunlocked - 1;
   PageBase::on_create();
@@ -137,7 +132,7 @@ void oFoodUnlocked::on_draw() {
     // The crop stands raised on the card: a shadow, three darkened layers, then the crop.
     c.sprite_silhouette(sprite, frame, x, y - 12, sx + 0.15, sy + 0.15, ang, eng::kBlack,
                         clamp01(a - 0.8));
-    const eng::SpriteId extra = spr(w, "sUnlockextra");
+    const eng::SpriteId extra = pics().sUnlockextra;
     const double layer_dy[3] = {19, 21, 23};
     const double layer_dark[3] = {0.5, 0.7, 0.9};
     for (int i = 0; i < 3; ++i) {
@@ -157,7 +152,7 @@ void oFoodUnlocked::on_draw() {
       c.sprite_silhouette(sprite, i, ix, iy + 2, 1, 1, 0, eng::kBlack, clamp01(a - 0.6));
       c.sprite_ext(sprite, i, ix, iy, 1, 1, 0, eng::kWhite, a);
     }
-    c.sprite_ext(spr(w, "s_effect_unlock"), 0, cx, cy, 0.5, 0.5, -rays * 2, eng::kWhite, a);
+    c.sprite_ext(pics().s_effect_unlock, 0, cx, cy, 0.5, 0.5, -rays * 2, eng::kWhite, a);
   }
 
   eng::TextStyle st;

@@ -10,6 +10,7 @@
 #include "game/farm/basket.h"
 #include "game/farm/food.h"
 #include "game/farm/soil.h"
+#include "game/ui/menus.h"
 #include "game/ui/tutorial.h"
 
 namespace game {
@@ -31,18 +32,13 @@ const oFoodtray* the_tray(const eng::World& w) {
 // The entry's own picture: a strip with one frame per crop. The crop icon strip serves unless
 // the art gives the entries a strip of their own.
 eng::SpriteId entry_picture(const eng::World& w) {
-  const eng::SpriteId own = spr(w, "sBuyFood");
+  const eng::SpriteId own = pics().sBuyFood;
   const eng::Picture* p = w.assets().picture(own);
   if (p && p->frame_count() >= kCrops) return own;
-  return spr(w, "sBuyIcons");
+  return pics().sBuyIcons;
 }
 
 }  // namespace
-
-double crop_cost(CropId c) {
-  if (!valid_crop(c)) return 0;
-  return 3.0 * c * std::ceil(c / 1.5);
-}
 
 double entry_cost(CropId c, double foodunlocked) {
   if (c == 1) return foodunlocked > 2 ? 6 : 3;
@@ -65,7 +61,7 @@ void oFoodtray::place() {
 
 void oFoodtray::on_create() {
   auto& w = world();
-  sprite = spr(w, "sFoodtray");
+  sprite = pics().sFoodtray;
   image_speed = 0;
   depth = kTrayDepth;
   // Placed before the strip is made, so the entries start at their resting height.
@@ -83,7 +79,7 @@ namespace {
 // Both overlay kinds wear the same picture over the tray and follow it; they differ in when
 // they follow and whether they take its frame.
 void dress_tray_top(eng::Entity& e) {
-  e.sprite = spr(e.world(), "sTray_Top");
+  e.sprite = pics().sTray_Top;
   e.image_speed = 0;
   e.depth = kTopDepth;
 }
@@ -140,7 +136,7 @@ void oContFoodScroll::on_step() {
   const double mx = w.mouse_x(), my = w.mouse_y();
   const bool zone = mx > v.x + 60 && my > v.y + v.h - 40 - gs().banner_h2;
 
-  if (zone && !gate_overlay(w) && !gate_tutorial(w)) {
+  if (zone && allowed(w, Action::ScrollTray)) {
     if (w.mouse_pressed()) {
       mx1 = mx;
       scroll2 = 1;
@@ -248,7 +244,7 @@ void oBuyFood::on_timer(int n) {
 
 void oBuyFood::on_press() {
   auto& w = world();
-  if (gate_unlock_page(w) || gate_pointer_on_hud(w) || gate_mode() || gate_overlay(w)) return;
+  if (!allowed(w, Action::PressTrayEntry)) return;
   if (const oTutorial* t = w.first<oTutorial>(); t && t->stage != 1) return;
   // Locked entries remember the press too, so their release can still say "not enough gold".
   xpress = x;
@@ -262,10 +258,10 @@ void oBuyFood::on_release() {
   GameState& g = gs();
   // A tap, not a scroll: the strip has not carried the entry away since the press.
   if (!(std::abs(x - xpress) < 1)) return;
-  if (gate_unlock_page(w) || gate_pointer_on_hud(w) || gate_mode() || gate_overlay(w)) return;
+  if (!allowed(w, Action::BuyFromTray)) return;
   if (w.at<oBasket_button>(w.mouse_x(), w.mouse_y())) return;
 
-  if (g.gold < cost) play_sound(w, "errorbuy");
+  if (g.gold < cost) play_sound(w, sfx().errorbuy);
 
   const oFoodtray* tray = the_tray(w);
   const double tx = tray ? tray->x : w.view().x + 60;
@@ -274,8 +270,8 @@ void oBuyFood::on_release() {
   const eng::ViewRect& v = w.view();
   const oSoilempty* plot = w.nearest<oSoilempty>(v.x + v.w / 2 - 16, v.y + v.h / 2 + 16);
   if (!plot) {
-    play_sound(w, "errorbuy");
-    if (eng::SoundId s = w.assets().sound("errorbuy")) w.audio().set_volume(s, 0.7);
+    play_sound(w, sfx().errorbuy);
+    if (eng::SoundId s = sfx().errorbuy) w.audio().set_volume(s, 0.7);
     return;
   }
   w.tweens().cancel_field(&scale);
@@ -292,11 +288,11 @@ void oBuyFood::on_draw() {
   const double f = image_index, fade = edge_fade();
   if (fade <= 0) return;
   if (unlocked != 1) {
-    c.sprite_silhouette(spr(w, "sBuyIcons"), f, x, y, scale, scale, 0, eng::kBlack, 0.5 * fade);
+    c.sprite_silhouette(pics().sBuyIcons, f, x, y, scale, scale, 0, eng::kBlack, 0.5 * fade);
     return;
   }
   const double a = image_alpha * fade;
-  c.sprite_silhouette(spr(w, "sBuyIcons2_shadow"), f, x, y + 15, scale, scale, 0, eng::kBlack,
+  c.sprite_silhouette(pics().sBuyIcons2_shadow, f, x, y + 15, scale, scale, 0, eng::kBlack,
                       0.35 * fade);
   c.sprite_ext(sprite, f, x, y + 10.5, scale, scale, 0, eng::kWhite, a);
   c.sprite_silhouette(sprite, f, x, y + 10.5, scale, scale, 0, eng::kBlack, 0.2 * fade);
@@ -336,19 +332,20 @@ void oButtonsTray2::place() {
 
 void oButtonsTray2::on_create() {
   auto& w = world();
-  sprite = spr(w, "sButtonsTray2");
+  sprite = pics().sButtonsTray2;
   image_speed = 0;
   depth = kButtonTrayDepth;
   place();
   // The menu buttons on it place themselves relative to it.
-  for (const char* name : {"oShop", "oStorage", "oOptions"})
-    if (const eng::KindInfo* k = eng::find_kind(name); k && k->make) w.create(*k, x, y);
+  w.create<oShop>(x, y);
+  w.create<oStorage>(x, y);
+  w.create<oOptions>(x, y);
 }
 
 void oButtonsTray2::on_step() {
   auto& w = world();
   place();
-  visible = !gate_tutorial(w) && gs().landbuying == kModeNormal;
+  visible = allowed(w, Action::ShowButtonTray);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // 26 entries (one per crop), and the button tray that anchors the menu buttons.
 #include "engine/world.h"
 #include "game/core/state.h"
+#include "game/farm/food.h"  // crop_cost, the price of a seedling before the overrides
 
 namespace game {
 
@@ -86,8 +87,6 @@ class oButtonsTray2 : public eng::Entity {
   void on_step() override;
 };
 
-// The base price of a crop: 3 x c x ceil(c / 1.5); 0 for a number that names no crop.
-double crop_cost(CropId c);
 // The price an entry asks for, with the tomato and wheat overrides for `foodunlocked`.
 double entry_cost(CropId c, double foodunlocked);
 
