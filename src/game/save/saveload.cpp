@@ -8,6 +8,7 @@
 
 #include "engine/datetime.h"
 #include "game/core/gates.h"
+#include "game/farm/crop_kinds.h"
 #include "game/farm/food.h"
 #include "game/farm/soil.h"
 #include "game/market/customer.h"
@@ -90,9 +91,9 @@ eng::Json document(eng::Json root) {
 // Plants come back only as one of the crop kinds.
 const eng::KindInfo* plant_kind(const eng::Json& rec) {
   const std::optional<std::string> obj = eng::json_string(rec, "obj");
-  if (!obj || !crop_by_kind(*obj)) return nullptr;
-  const eng::KindInfo* k = eng::find_kind(*obj);
-  return k && k->is_a(oFood::static_kind()) ? k : nullptr;
+  if (!obj) return nullptr;
+  const std::optional<CropId> c = crop_by_kind(*obj);
+  return c ? crop_kind(*c) : nullptr;
 }
 
 const eng::KindInfo* plot_kind(const eng::Json& rec) {
