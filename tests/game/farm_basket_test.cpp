@@ -116,6 +116,7 @@ TEST(Basket, HarvestsEveryFullPlantItPassesInOneDrag) {
   const auto a = f.plant(1, 640, 192, 2, 3);
   const auto b = f.plant(1, 672, 192, 2, 3);
   const auto c = f.plant(1, 704, 192, 2, 3);
+  f.settle();
   const double before = f.gs().tomato;
   take_basket_to(f, 640, 192);
   f.move(672 + 16, 192 + 32);
@@ -123,16 +124,23 @@ TEST(Basket, HarvestsEveryFullPlantItPassesInOneDrag) {
   f.move(704 + 16, 192 + 32);
   f.frames(1);
   EXPECT_EQ(f.gs().tomato, before + 9);
-  // Each production restarted when its plant was passed, one frame after the other.
-  EXPECT_EQ(f.food(a)->timer(1), 478);
-  EXPECT_EQ(f.food(b)->timer(1), 479);
-  EXPECT_EQ(f.food(c)->timer(1), 480);
   for (auto id : {a, b, c}) EXPECT_EQ(f.food(id)->foodinside, 0);
   // Back over a plant that was emptied: nothing more until it produces.
   f.move(640 + 16, 192 + 32);
   f.frames(1);
   EXPECT_EQ(f.gs().tomato, before + 9);
   EXPECT_EQ(f.w().count<game::oLeafparticle>(), 15);
+  f.release();
+  // Each plant's production restarted as it was passed, one frame after the other: its next unit
+  // comes a level-2 interval of 480 frames later.
+  f.frames(480 - 4);
+  for (auto id : {a, b, c}) EXPECT_EQ(f.food(id)->foodinside, 0);
+  const eng::EntityId order[] = {a, b, c};
+  for (int k = 0; k < 3; ++k) {
+    f.frames(1);
+    for (int j = 0; j < 3; ++j)
+      EXPECT_EQ(f.food(order[j])->foodinside, j <= k ? 1 : 0) << "plant " << j << ", frame " << k;
+  }
 }
 
 TEST(Basket, ReleasingEndsTheHarvestAtOnce) {
