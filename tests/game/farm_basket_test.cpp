@@ -196,7 +196,7 @@ TEST(Basket, HarvestReleasesUpToTenIconsAndCountsDoubleUnderTheBooster) {
 TEST(FoodIcon, FliesFadesAndAsksForTheDropSound) {
   Farm f;
   auto& icon = f.w().create<oFoodcollected>(680, 190);
-  icon.sprite = game::spr(f.w(), "sTomato");
+  icon.sprite = f.w().assets().sprite("sTomato");
   const auto id = icon.id();
   const eng::ViewRect v = f.w().view();
   f.gs().dropsound = 0;
@@ -230,8 +230,8 @@ TEST(FoodIcon, ArrivalSetsTheDropFlag) {
 
 TEST(Basket, GoldenWhileTheBoosterRuns) {
   Farm f;
-  const eng::SpriteId plain = game::spr(f.w(), "sCollecter"),
-                      gold = game::spr(f.w(), "sCollectorGold");
+  const eng::SpriteId plain = f.w().assets().sprite("sCollecter"),
+                      gold = f.w().assets().sprite("sCollectorGold");
   take_basket_to(f, 640, 128);
   auto* k = f.w().first<oBasket>();
   ASSERT_NE(k, nullptr);

@@ -38,6 +38,13 @@ inline std::string at(const nlohmann::json& e, double dx = 0, double dy = 0) {
   return num(e["x"].get<double>() + dx) + " " + num(e["y"].get<double>() + dy);
 }
 
+// The middle of an entity's box as farmsim lists it: "X Y" for a pointer line, where a finger
+// lands on it.
+inline std::string centre(const nlohmann::json& e) {
+  return num((e["bbox_left"].get<double>() + e["bbox_right"].get<double>() + 1) / 2) + " " +
+         num((e["bbox_top"].get<double>() + e["bbox_bottom"].get<double>() + 1) / 2);
+}
+
 class Game {
  public:
   // A new game: no save, so the farm opens as on its first run.
