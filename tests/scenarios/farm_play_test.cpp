@@ -84,7 +84,7 @@ TEST(FarmPlay, APressOnAPlantPansOnlyInTheLandAndSellModes) {
     p.run("set landbuying " + std::to_string(mode));
     auto plant = p.entities("oTomato")[0];
     const double vx = p.g.state()["view"]["x"];
-    p.run("press " + p.at(plant, 16, 16) + "\nframes 1");
+    p.run("press " + testing_game::centre(plant) + "\nframes 1");
     EXPECT_EQ(p.entities("oCamera")[0]["pan"], mode == 0 ? 0 : 1);
     EXPECT_EQ(p.entities("oTomato")[0]["drag"], 0 + (mode == 0 ? 1 : 0));
     p.run("move " + p.at(plant, -24, 16) + "\nframes 5\nrelease\nframes 1");
@@ -105,7 +105,14 @@ TEST(FarmPlay, AViewPushedPastTheEdgeByADraggedPlantComesBackOnTheNextPan) {
   plant->creation = 0;
   plant->level = 1;
   w.view().x = max_x;
-  p.run("frames 2\npress 1328 240\nframes 1\nvmove 302 230\nframes 20");
+  p.run("frames 2");
+  nlohmann::json far_plant;
+  for (const auto& e : p.entities("oFood"))
+    if (e["x"] == 1312) far_plant = e;
+  ASSERT_FALSE(far_plant.is_null());
+  // Picked up and held 2 units inside the view's right edge.
+  p.run("press " + testing_game::centre(far_plant) + "\nframes 1\nvmove " +
+        testing_game::num(w.view().w - 2) + " 230\nframes 20");
   EXPECT_GT(w.view().x, max_x);  // the plant pushed it on, with no bound of its own
   p.run("release\nframes 1");
   EXPECT_GT(w.view().x, max_x);

@@ -63,7 +63,7 @@ TEST(MarketPlay, FirstSalesSurviveAQuitAndARestart) {
       const auto& c = row[slot];
       EXPECT_EQ(c["unpayable"], 0);
       paid += c["payment"].get<double>();
-      s.tap(c["x"], c["y"]);
+      s.tap(c);
       s.frames(2);
     }
     EXPECT_EQ(s.state()["gold"].get<double>(), gold + paid);

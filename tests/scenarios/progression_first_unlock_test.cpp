@@ -114,8 +114,11 @@ TEST(ProgressionScenario, FromANewFarmToTheFirstUnlock) {
   p.run("frames 125");
   p.shot("boss_scene");
   EXPECT_EQ(p.first("oCutscene")["cont"], 1);
-  p.run("vtap 150 320\nframes 45");
+  // A tap on the boss now closes the scene; it serves nothing while the scene holds the farm.
+  p.tap(p.first("oBoss"));
+  p.run("frames 45");
   EXPECT_TRUE(p.all("oCutscene").empty());
+  EXPECT_EQ(p.first("oBoss")["collected"], 0);
 
   // Stock up (the shortcut again) and serve it.
   p.run("set tomato 30\nframes 2");
