@@ -1,6 +1,7 @@
 // The harvest basket: its button, carrying, harvesting, the flying icons and the golden look.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "farm_fixture.h"
@@ -78,7 +79,7 @@ TEST(BasketButton, Gates) {
     SCOPED_TRACE(c.why);
     Farm f;
     f.gs().landbuying = c.mode;
-    if (auto* o = f.w().first<game::oBlackPixel>()) o->shade = c.shade;
+    f.w().first<game::oBlackPixel>()->shade = c.shade;
     if (c.tutorial_stage > 0) f.w().create<game::oTutorial>(0, 0).stage = c.tutorial_stage;
     oBasket_button& b = button(f);
     f.press(b.x, b.y);
@@ -208,12 +209,16 @@ TEST(FoodIcon, FliesFadesAndAsksForTheDropSound) {
   EXPECT_LT(icon.y, v.h - 55);
   EXPECT_LT(icon.x, v.x + 40);
   EXPECT_EQ(f.gs().dropsound, 0);
+  f.sounds();
   f.frames(1);
   EXPECT_EQ(f.w().get<oFoodcollected>(id), nullptr);  // 31 frames after its creation
-  // The drop sound is asked for; the controller may already have played and cleared it.
+  // Its arrival makes the basket button swell and, within two frames, a drop sound play.
   oBasket_button& b = button(f);
   EXPECT_TRUE(f.w().tweens().field_running(&b.xscale));
-  f.frames(3);
+  f.frames(2);
+  const auto s = f.sounds();
+  EXPECT_EQ(std::count(s.begin(), s.end(), "box1") + std::count(s.begin(), s.end(), "box2"), 1);
+  f.frames(1);
   EXPECT_GT(b.xscale, 1);
   EXPECT_EQ(b.yscale, b.xscale);
   f.frames(9);

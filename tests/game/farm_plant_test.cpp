@@ -310,7 +310,7 @@ TEST(Plant, PickUpGates) {
     Farm f;
     const auto id = f.plant(kTomato, 672, 192, c.level, 0);
     f.gs().landbuying = c.mode;
-    if (auto* b = f.w().first<game::oBlackPixel>()) b->shade = c.shade;
+    f.w().first<game::oBlackPixel>()->shade = c.shade;
     f.press(672 + 16, 192 + 16);
     f.frames(1);
     EXPECT_EQ(f.food(id)->drag == 1, c.picked);
