@@ -167,8 +167,8 @@ TEST(Controller, TheBirdsChangeTheirPoseNoSoonerThanFiveFramesApartAndTheBackdro
       pose = c["birdindex"];
     }
   }
-  // A new pose is drawn every 5 to 15 frames, the same one half the time.
-  EXPECT_GE(changes, 10);
+  // A new pose is drawn every 5 to 15 frames, the same one half the time: some 30 changes.
+  EXPECT_GE(changes, 20);
   EXPECT_GE(shortest, 5);
 }
 

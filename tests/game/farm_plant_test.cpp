@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,48 @@ TEST(Plant, ItsPictureShowsItsLevel) {
     return px;
   };
   EXPECT_NE(cell(7), cell(10));
+}
+
+TEST(Plant, ASparkleHintsAtAProductivePlantMoreThanHalfFull) {
+  struct Case {
+    const char* why;
+    double level, inside, mode;
+    bool sparkles;
+  } const cases[] = {
+      {"level 1, full", 1, 1, 0, true},        {"level 2, a third full", 2, 1, 0, false},
+      {"level 2, two of three", 2, 2, 0, true}, {"level 4, half full", 4, 4, 0, false},
+      {"a seedling", 0, 1, 0, false},
+      {"buying land", 1, 1, 1, false},         {"selling plants", 1, 1, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    Farm f;
+    f.gs().landbuying = c.mode;
+    const auto id = f.plant(kTomato, 672, 192, c.level, c.inside);
+    // The sparkles near the plant's centre, by the frame they were first seen in (0: the frame
+    // of its creation). A plant that should not sparkle is watched until its production starts
+    // (or a seedling grows), 121 frames after its creation.
+    std::vector<int> first_seen;
+    std::set<eng::EntityId> seen;
+    for (int frame = 0; frame <= (c.sparkles ? 800 : 110); ++frame) {
+      if (frame > 0) f.frames(1);
+      for (auto& s : f.w().all<game::oSparkle>())
+        if (std::abs(s.x - 688) <= 8 && std::abs(s.y - 208) <= 8 && seen.insert(s.id()).second)
+          first_seen.push_back(frame);
+    }
+    ASSERT_NE(f.food(id), nullptr);
+    if (!c.sparkles) {
+      EXPECT_TRUE(first_seen.empty());
+      continue;
+    }
+    // The first within 40 frames of its creation, then one every 40 to 80 frames.
+    ASSERT_GE(first_seen.size(), 10u);
+    EXPECT_LT(first_seen[0], 40);
+    for (size_t k = 1; k < first_seen.size(); ++k) {
+      EXPECT_GE(first_seen[k] - first_seen[k - 1], 40);
+      EXPECT_LT(first_seen[k] - first_seen[k - 1], 80);
+    }
+  }
 }
 
 TEST(Plant, LimitToleratesOneUnitOver) {
