@@ -8,10 +8,10 @@
 
 #include "engine/datetime.h"
 #include "game/core/controller.h"
+#include "game/core/display.h"
 #include "game/core/effects.h"
 #include "game/core/util.h"
 #include "game/core_fixture.h"
-#include "game/core/display.h"
 #include "game/market/boss.h"
 #include "game/market/unlock.h"
 #include "game/rewards/rewards.h"
@@ -31,8 +31,8 @@ TEST(FarmRoom, ANewFarmHoldsItsStandingEntitiesOnceAndTwoEmptyPlots) {
   g.frames(60);
   for (const char* k : {"oCont", "oCamera", "oBlackPixel", "oSaveLoad", "oBasket_button",
                         "oGoldhud", "oGemsHud", "oFoodtray", "oContFoodScroll", "oButtonsTray2",
-                        "oMenuOptions", "oMenuStorage", "oMenuShop", "oRefreshCustomers",
-                        "oReset", "oBuylandCont", "oSellPlantCont", "oGrassCont", "oCloudCont"})
+                        "oMenuOptions", "oMenuStorage", "oMenuShop", "oRefreshCustomers", "oReset",
+                        "oBuylandCont", "oSellPlantCont", "oGrassCont", "oCloudCont"})
     EXPECT_EQ(g.entities(k).size(), 1u) << k;
 
   const auto plots = g.entities("oSoil");
@@ -79,16 +79,19 @@ TEST(FarmRoom, WhatIsDrawnInFrontOfWhat) {
     return d;
   };
   const char* pairs[][2] = {
-      {"oSoil", "oSoilBack"},         {"oFood", "oSoil"},          {"oGrass", "oCont"},
-      {"oSoilBack", "oCont"},         {"oCustomer", "oCont"},      {"oFoodtray", "oFood"},
-      {"oBuyFood", "oFoodtray"},      {"oBasket_button", "oBuyFood"}, {"oGoldhud", "oCustomer"},
-      {"oGemsHud", "oFood"},          {"oBlackPixel", "oGoldhud"}, {"oBlackPixel", "oBasket_button"},
+      {"oSoil", "oSoilBack"},      {"oFood", "oSoil"},
+      {"oGrass", "oCont"},         {"oSoilBack", "oCont"},
+      {"oCustomer", "oCont"},      {"oFoodtray", "oFood"},
+      {"oBuyFood", "oFoodtray"},   {"oBasket_button", "oBuyFood"},
+      {"oGoldhud", "oCustomer"},   {"oGemsHud", "oFood"},
+      {"oBlackPixel", "oGoldhud"}, {"oBlackPixel", "oBasket_button"},
   };
   for (const auto& p : pairs) {
     // Every entity of the first kind is drawn after every entity of the second.
     const auto front = depths(p[0]), back = depths(p[1]);
     if (front.empty() || back.empty()) continue;
-    EXPECT_LT(*std::max_element(front.begin(), front.end()), *std::min_element(back.begin(), back.end()))
+    EXPECT_LT(*std::max_element(front.begin(), front.end()),
+              *std::min_element(back.begin(), back.end()))
         << p[0] << " in front of " << p[1];
   }
 }
@@ -365,7 +368,9 @@ TEST(Controller, AmbienceLoopsAndOneMusicTrackPlaysAtATime) {
   eng::World& w = f.w();
   auto playing = [&](const char* name) { return w.audio().is_playing(w.assets().sound(name)); };
   EXPECT_TRUE(playing("ambience"));
-  auto tracks = [&] { return int(playing("music1")) + int(playing("music2")) + int(playing("bgm")); };
+  auto tracks = [&] {
+    return int(playing("music1")) + int(playing("music2")) + int(playing("bgm"));
+  };
   EXPECT_EQ(tracks(), 1);
   for (const char* t : {"music1", "music2", "bgm"}) w.audio().stop(w.assets().sound(t));
   f.g.frames(1);

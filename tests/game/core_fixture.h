@@ -9,7 +9,8 @@
 namespace core_test {
 
 struct Farm {
-  explicit Farm(const sim::SimOptions& o = testing_game::options()) : g(testing_game::SavedFarm{}, o) {}
+  explicit Farm(const sim::SimOptions& o = testing_game::options())
+      : g(testing_game::SavedFarm{}, o) {}
   explicit Farm(const testing_game::SavedFarm& farm,
                 const sim::SimOptions& o = testing_game::options())
       : g(farm, o) {}

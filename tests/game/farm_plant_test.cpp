@@ -138,10 +138,10 @@ TEST(Plant, ASparkleHintsAtAProductivePlantMoreThanHalfFull) {
     double level, inside, mode;
     bool sparkles;
   } const cases[] = {
-      {"level 1, full", 1, 1, 0, true},        {"level 2, a third full", 2, 1, 0, false},
+      {"level 1, full", 1, 1, 0, true},         {"level 2, a third full", 2, 1, 0, false},
       {"level 2, two of three", 2, 2, 0, true}, {"level 4, half full", 4, 4, 0, false},
-      {"a seedling", 0, 1, 0, false},
-      {"buying land", 1, 1, 1, false},         {"selling plants", 1, 1, 2, false},
+      {"a seedling", 0, 1, 0, false},           {"buying land", 1, 1, 1, false},
+      {"selling plants", 1, 1, 2, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);

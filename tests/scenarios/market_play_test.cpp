@@ -92,8 +92,12 @@ TEST(MarketPlay, FirstSalesSurviveAQuitAndARestart) {
 
 // A level-5 corn holding nothing on the upper starting plot.
 testing_game::SavedFarm corn_farm() {
-  return testing_game::SavedFarm{}.with_plants(testing_game::tomato_record(
-      {{"obj", "oCorn"}, {"image_index", 6}, {"level", 5}, {"foodlimit", 12}, {"foodcreatetime", 300}}));
+  return testing_game::SavedFarm{}.with_plants(
+      testing_game::tomato_record({{"obj", "oCorn"},
+                                   {"image_index", 6},
+                                   {"level", 5},
+                                   {"foodlimit", 12},
+                                   {"foodcreatetime", 300}}));
 }
 
 TEST(MarketPlay, AClockMovedAnHourOnCreditsThePlants) {

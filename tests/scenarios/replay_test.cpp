@@ -46,8 +46,9 @@ Replayed play(uint64_t seed) {
   EXPECT_EQ(plants.size(), 2u);
   std::sort(plants.begin(), plants.end(),
             [](const nlohmann::json& a, const nlohmann::json& b) { return a["y"] < b["y"]; });
-  run(g, s, "press " + testing_game::centre(plants.front()) + "\nframes 2\nmove " +
-                testing_game::centre(plants.back()) + "\nframes 3\nrelease\nframes 30\n");
+  run(g, s,
+      "press " + testing_game::centre(plants.front()) + "\nframes 2\nmove " +
+          testing_game::centre(plants.back()) + "\nframes 3\nrelease\nframes 30\n");
   // A flick across the open field, the boss called and an hour on the clock.
   run(g, s,
       "vpress 250 200\nframes 1\nvmove 120 200\nframes 1\nvmove 40 200\nframes 1\nrelease\n"
