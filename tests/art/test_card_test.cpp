@@ -46,7 +46,11 @@ TEST(TestCard, SkipsPicturesThatAreMissing) {
   eng::Canvas c(empty);
   c.begin_frame({0, 0, art::kTestCardWidth, art::kTestCardHeight}, 1);
   art::draw_test_card(c, empty);  // must neither crash nor read outside anything
-  EXPECT_EQ(c.framebuffer().w, art::kTestCardWidth);
+  const eng::Image& fb = c.framebuffer();
+  ASSERT_EQ(fb.w, art::kTestCardWidth);
+  ASSERT_EQ(fb.h, art::kTestCardHeight);
+  // Without pictures or fonts the card is its bare ground, one colour over the whole sheet.
+  EXPECT_EQ(colours_in_band(fb, 0, fb.h), 1);
 }
 
 }  // namespace

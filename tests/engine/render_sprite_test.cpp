@@ -207,8 +207,14 @@ TEST_F(RenderTest, WildArgumentsStayInBounds) {
       canvas.pie(3, 2, v, 10, kWhite, v, 1);
       canvas.pie(3, 2, 5, v, kWhite, 4, 1);
     }
+    const eng::Image& fb = canvas.framebuffer();
+    EXPECT_EQ(fb.w, 7 * scale);
+    EXPECT_EQ(fb.h, 5 * scale);
   }
-  SUCCEED();
+  // Nothing of that left the canvas in a strange state: the next frame draws as ever.
+  frame(5, 3);
+  canvas.sprite(s, 0, 2, 1);
+  EXPECT_EQ(shot(), grid({".r.g.", "..b..", ".rgb."}));
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ TEST(Camera, PressZoneLiesBetweenTheCustomerRowAndTheBottomBar) {
 
 // A picture under the press point, big enough to hold it.
 void cover_press_point(eng::Entity& e, Farm& f) {
-  e.sprite = game::spr(f.w(), "sBlackPixel");
+  e.sprite = f.w().assets().sprite("sBlackPixel");
   e.x = view_x(f) + 20;
   e.y = 16 + 180;
   e.image_xscale = e.image_yscale = 50;
@@ -146,14 +146,6 @@ TEST(Camera, ModalThingsAndControlsRefuseThePress) {
   }
 }
 
-// The plant on the upper starting plot (loaded with the farm, or put there now).
-game::oFood& plant_on_plot(Farm& f) {
-  for (auto& p : f.w().all<game::oFood>()) return p;
-  auto& p = f.w().create<game::oTomato>(672, 192);
-  if (!p.sprite) p.sprite = game::spr(f.w(), "sTomato");
-  return p;
-}
-
 TEST(Camera, APressOnAPlantPansOnlyWhileBuyingLandOrSelling) {
   struct Case {
     double mode;
@@ -161,15 +153,12 @@ TEST(Camera, APressOnAPlantPansOnlyWhileBuyingLandOrSelling) {
     double pans;
   } cases[] = {{0, false, 0}, {1, false, 1}, {2, false, 1}, {1, true, 1}};
   for (const Case& c : cases) {
-    Farm f;
-    game::oFood& p = plant_on_plot(f);
-    f.g.frames(1);
-    ASSERT_FALSE(p.bbox().empty());
+    Farm f;  // its plant stands on the upper starting plot
     game::gs().landbuying = c.mode;
     if (c.tutorial) f.w().create<StayingTutorial>(0, 0);
-    const eng::BBox b = p.bbox();
-    const double cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
-    f.g.run("press " + std::to_string(cx) + " " + std::to_string(cy) + "\nframes 1\nrelease\nframes 1");
+    const nlohmann::json plant = f.first("oFood");
+    ASSERT_FALSE(plant.is_null());
+    f.g.run("press " + testing_game::centre(plant) + "\nframes 1\nrelease\nframes 1");
     EXPECT_EQ(pan(f), c.pans) << "mode " << c.mode << (c.tutorial ? " in the tutorial" : "");
   }
 }

@@ -1,16 +1,18 @@
-// The farm controller: its creation, its per-frame rules, timers, developer keys and drawing.
+// The farm room as it opens, and the farm controller: its per-frame rules, developer keys and
+// drawing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/datetime.h"
 #include "game/core/controller.h"
 #include "game/core/level_bar.h"
+#include "game/core/display.h"
 #include "game/core/effects.h"
 #include "game/core/util.h"
 #include "game/core_fixture.h"
-#include "game/core/display.h"
 #include "game/market/boss.h"
 #include "game/market/unlock.h"
 #include "game/rewards/rewards.h"
@@ -21,21 +23,78 @@ using core_test::Farm;
 
 const eng::ViewRect& view(Farm& f) { return f.w().view(); }
 
-TEST(Controller, CreatesTheStandingEntitiesOnceInOrder) {
-  Farm f;
-  const char* order[] = {"oRefreshCustomers", "oReset", "oBuylandCont", "oSellPlantCont",
-                         "oGemsHud", "oCamera", "oBasket_button", "oGoldhud", "oFoodtray",
-                         "oGrassCont"};
-  double last_id = f.first("oCont")["id"];
-  for (const char* k : order) {
-    auto all = f.g.entities(k);
-    ASSERT_EQ(all.size(), 1u) << k;
-    EXPECT_GT(all[0]["id"].get<double>(), last_id) << k << " comes later";
-    last_id = all[0]["id"];
+// What a new farm opens with, once its customers have dropped in: the standing entities once
+// each, the two starting plots one above the other with no plant, the tray with every crop, the
+// five customers in their slots, and the view centred on the room.
+TEST(FarmRoom, ANewFarmHoldsItsStandingEntitiesOnceAndTwoEmptyPlots) {
+  testing_game::Game g;
+  g.to_farm();
+  g.frames(60);
+  for (const char* k : {"oCont", "oCamera", "oBlackPixel", "oSaveLoad", "oBasket_button",
+                        "oGoldhud", "oGemsHud", "oFoodtray", "oContFoodScroll", "oButtonsTray2",
+                        "oMenuOptions", "oMenuStorage", "oMenuShop", "oRefreshCustomers", "oReset",
+                        "oBuylandCont", "oSellPlantCont", "oGrassCont", "oCloudCont"})
+    EXPECT_EQ(g.entities(k).size(), 1u) << k;
+
+  const auto plots = g.entities("oSoil");
+  ASSERT_EQ(plots.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(plots[i]["kind"], "oSoilempty");
+    EXPECT_EQ(plots[i]["x"], 672);
+    EXPECT_EQ(plots[i]["y"], 192 + 32 * double(i));
   }
-  // The camera opens the farm centred on the room.
-  EXPECT_DOUBLE_EQ(view(f).x, 1374 / 2.0 - view(f).w / 2);
-  EXPECT_EQ(f.first("oCamera")["x"], view(f).x);
+  EXPECT_TRUE(g.entities("oFood").empty());
+
+  const auto entries = g.entities("oBuyFood");
+  ASSERT_EQ(entries.size(), 26u);
+  for (size_t i = 0; i < 26; ++i) EXPECT_EQ(entries[i]["crop"], double(i) + 1);
+
+  const eng::ViewRect& v = g.world().view();
+  const auto customers = g.entities("oCustomer");
+  ASSERT_EQ(customers.size(), 5u);
+  std::vector<double> slot_x(6, 0);
+  for (const auto& c : customers) {
+    EXPECT_EQ(c["y"], 82);  // seated on the row above the field
+    slot_x[size_t(c["number"].get<double>())] = c["x"];
+  }
+  for (size_t n = 2; n <= 5; ++n) EXPECT_GT(slot_x[n], slot_x[n - 1]) << "slot " << n;
+  EXPECT_NEAR((slot_x[1] + slot_x[5]) / 2, v.x + v.w / 2, 1);
+
+  EXPECT_DOUBLE_EQ(v.x, 1374 / 2.0 - v.w / 2);
+  EXPECT_EQ(g.entities("oCamera")[0]["x"], v.x);
+  EXPECT_FALSE(g.entities("oClouds").empty());
+  EXPECT_FALSE(g.entities("oGrass").empty());
+}
+
+// Drawing order where it matters (a smaller depth is drawn later, in front): the backdrop behind
+// everything, the soil backing behind the plots and the plots behind the plants, the field behind
+// the tray, the tray behind the basket button, the counters over the field and the customers,
+// and the dimming overlay over all of them.
+TEST(FarmRoom, WhatIsDrawnInFrontOfWhat) {
+  Farm f;
+  f.g.frames(60);
+  auto depths = [&](const char* kind) {
+    std::vector<double> d;
+    for (const auto& e : f.g.entities(kind)) d.push_back(e["depth"]);
+    EXPECT_FALSE(d.empty()) << kind;
+    return d;
+  };
+  const char* pairs[][2] = {
+      {"oSoil", "oSoilBack"},      {"oFood", "oSoil"},
+      {"oGrass", "oCont"},         {"oSoilBack", "oCont"},
+      {"oCustomer", "oCont"},      {"oFoodtray", "oFood"},
+      {"oBuyFood", "oFoodtray"},   {"oBasket_button", "oBuyFood"},
+      {"oGoldhud", "oCustomer"},   {"oGemsHud", "oFood"},
+      {"oBlackPixel", "oGoldhud"}, {"oBlackPixel", "oBasket_button"},
+  };
+  for (const auto& p : pairs) {
+    // Every entity of the first kind is drawn after every entity of the second.
+    const auto front = depths(p[0]), back = depths(p[1]);
+    if (front.empty() || back.empty()) continue;
+    EXPECT_LT(*std::max_element(front.begin(), front.end()),
+              *std::min_element(back.begin(), back.end()))
+        << p[0] << " in front of " << p[1];
+  }
 }
 
 TEST(Controller, SeedsWhatLoadingLeavesAndBuildsTheFonts) {
@@ -62,28 +121,59 @@ TEST(Controller, SeedsWhatLoadingLeavesAndBuildsTheFonts) {
   EXPECT_TRUE(c["birdindex"] == 9 || c["birdindex"] == 10);
 }
 
-TEST(Controller, MadeSaleLastsTwelveHundredFramesUnlessRestarted) {
-  Farm f;
-  game::oCont* c = f.w().first<game::oCont>();
-  ASSERT_NE(c, nullptr);
-  f.g.frames(1200 - 2);  // created 1 frame before the fixture's first farm frame
-  EXPECT_EQ(f.g.state()["madesale"], 1);
-  game::notice_sale(f.w());  // a sale
-  f.g.frames(1199);
-  EXPECT_EQ(f.g.state()["madesale"], 1);
-  f.g.frames(1);
-  EXPECT_EQ(f.g.state()["madesale"], 0);
+// Taps the first seated customer whose order the stock covers; false when there is none.
+bool sell_to_a_customer(Farm& f) {
+  for (const auto& c : f.g.entities("oCustomer"))
+    if (c["unpayable"] == 0 && c["collected"] == 0 && c["y"] == 82) {
+      f.g.tap_at(c["x"], c["y"]);
+      return true;
+    }
+  return false;
 }
 
-TEST(Controller, BirdsChangeEveryFewFrames) {
-  Farm f;
-  game::oCont* c = f.w().first<game::oCont>();
-  for (int i = 0; i < 100; ++i) {
+TEST(Controller, MadeSaleLastsTwelveHundredFramesFromTheStartOrTheLastSale) {
+  {
+    Farm f;
+    f.g.frames(1200 - 2);  // created 1 frame before the fixture's first farm frame
+    EXPECT_EQ(f.g.state()["madesale"], 1);
     f.g.frames(1);
-    ASSERT_TRUE(c->birdindex == 9 || c->birdindex == 10);
-    ASSERT_LE(c->timer(0), 15);
+    EXPECT_EQ(f.g.state()["madesale"], 0);
   }
-  EXPECT_NEAR(c->xx, 0.08 * 101, 1e-9);
+  Farm f;
+  f.g.frames(1000);
+  f.g.run("set tomato 40\nframes 1");
+  ASSERT_TRUE(sell_to_a_customer(f));  // its press frame and its release frame have run
+  EXPECT_EQ(f.g.state()["gold"], 8 + 4);
+  int frames = 0;
+  while (f.g.state()["madesale"] == 1 && frames < 1300) {
+    f.g.frames(1);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 1200 - 1);  // 1200 frames from the press, which made the sale
+}
+
+TEST(Controller, TheBirdsChangeTheirPoseNoSoonerThanFiveFramesApartAndTheBackdropDrifts) {
+  Farm f;
+  auto controller = [&] { return f.first("oCont"); };
+  double pose = controller()["birdindex"], drift = controller()["xx"];
+  int changes = 0, since = 0, shortest = 1000;
+  for (int i = 0; i < 600; ++i) {
+    f.g.frames(1);
+    const auto c = controller();
+    ASSERT_TRUE(c["birdindex"] == 9 || c["birdindex"] == 10);
+    EXPECT_NEAR(c["xx"].get<double>() - drift, 0.08, 1e-9);  // the backdrop's own drift
+    drift = c["xx"];
+    ++since;
+    if (c["birdindex"] != pose) {
+      if (changes > 0) shortest = std::min(shortest, since);
+      ++changes;
+      since = 0;
+      pose = c["birdindex"];
+    }
+  }
+  // A new pose is drawn every 5 to 15 frames, the same one half the time: some 30 changes.
+  EXPECT_GE(changes, 20);
+  EXPECT_GE(shortest, 5);
 }
 
 TEST(Controller, ChestComesAt5401RoundedSecondsAndOnlyPastTheSecondCrop) {
@@ -222,8 +312,10 @@ TEST(Controller, KeySShowsASpinWhateverTheGates) {
   EXPECT_TRUE(f.g.entities("oSpin").empty());
   game::gs().lastspin = today - 1;
   f.g.run("key S\nframes 1");
-  // A spin shows (the stand-in one goes at once, using up the day's spin as it goes).
-  EXPECT_TRUE(!f.g.entities("oSpin").empty() || f.g.state()["lastspin"] == today);
+  const auto spin = f.g.entities("oSpin");
+  ASSERT_EQ(spin.size(), 1u);
+  EXPECT_EQ(spin[0]["x"], -1000);
+  EXPECT_EQ(spin[0]["y"], 0);
 }
 
 TEST(Controller, KeyRRestartsFromTheFirstRoomAndEscapeEndsAfterSaving) {
@@ -252,13 +344,10 @@ TEST(Controller, MiddlePressAddsAnEmptyPlotOnlyWhereThereIsNone) {
   // Made at the pointer less 16; the plot itself may then snap to its 32-unit cell.
   EXPECT_NEAR(made["x"].get<double>(), 484, 16);
   EXPECT_NEAR(made["y"].get<double>(), 284, 16);
-  // On a plot that has a picture to press on, the tool adds nothing.
+  // On a plot, the tool adds nothing.
   const auto lower = f.g.entities("oSoilempty").front();
-  if (lower["bbox_right"].get<double>() >= lower["bbox_left"].get<double>()) {
-    f.g.run("mpress " + std::to_string(lower["bbox_left"].get<double>() + 2) + " " +
-            std::to_string(lower["bbox_top"].get<double>() + 2) + "\nframes 1");
-    EXPECT_EQ(f.g.entities("oSoil").size(), plots + 1);
-  }
+  f.g.run("mpress " + testing_game::centre(lower) + "\nframes 1");
+  EXPECT_EQ(f.g.entities("oSoil").size(), plots + 1);
 }
 
 TEST(Controller, DropSoundPlaysAtMostOnceInTwoFrames) {
@@ -278,13 +367,13 @@ TEST(Controller, DropSoundPlaysAtMostOnceInTwoFrames) {
 TEST(Controller, AmbienceLoopsAndOneMusicTrackPlaysAtATime) {
   Farm f;
   eng::World& w = f.w();
-  EXPECT_TRUE(game::sound_playing(w, "ambience"));
+  auto playing = [&](const char* name) { return w.audio().is_playing(w.assets().sound(name)); };
+  EXPECT_TRUE(playing("ambience"));
   auto tracks = [&] {
-    return int(game::sound_playing(w, "music1")) + int(game::sound_playing(w, "music2")) +
-           int(game::sound_playing(w, "bgm"));
+    return int(playing("music1")) + int(playing("music2")) + int(playing("bgm"));
   };
   EXPECT_EQ(tracks(), 1);
-  for (const char* t : {"music1", "music2", "bgm"}) game::stop_sound(w, t);
+  for (const char* t : {"music1", "music2", "bgm"}) w.audio().stop(w.assets().sound(t));
   f.g.frames(1);
   EXPECT_EQ(tracks(), 1);  // the next one starts as soon as none plays
 }
@@ -310,8 +399,7 @@ std::vector<eng::Rgba> frame_pixels(Farm& f) {
 TEST(LevelBar, DrawnFullAtMostAndHiddenForABoss) {
   Farm f;
   eng::World& w = f.w();
-  const eng::Picture* bar = w.assets().picture(game::spr(w, "s_levelBar"));
-  if (!bar) GTEST_SKIP() << "no level bar picture";
+  ASSERT_NE(w.assets().picture(w.assets().sprite("s_levelBar")), nullptr);
   // Freeze the drifting backdrop so only the bar differs between pictures.
   auto* c = w.first<game::oCont>();
   for (auto& i : w.all<game::oIntro>()) i.destroy();

@@ -36,7 +36,7 @@ TEST(ViewWidth, EveryLaterRoomGetsTheViewAndTheDesktopIgnoresTheWindow) {
     o.platform.display_w = c.w;
     o.platform.display_h = c.h;
     o.platform.display_given = c.real_screen;
-    testing_game::Game g(o);
+    testing_game::Game g(testing_game::SavedFarm{}, o);
     g.frames(1);
     EXPECT_EQ(g.state()["room"], "rSplash");
     EXPECT_EQ(g.world().view().w, c.view);
@@ -122,7 +122,7 @@ TEST(Splash, LandscapeSettlesPicturesDropAndBobThenAllFades) {
 }
 
 TEST(Intro, CoversTheFarmAndGoesAfterTenFrames) {
-  testing_game::Game g;
+  testing_game::Game g(testing_game::SavedFarm{});
   g.to_farm();
   auto intro = g.entities("oIntro");
   ASSERT_EQ(intro.size(), 1u);

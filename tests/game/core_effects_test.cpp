@@ -83,11 +83,7 @@ TEST(Effects, EachPlaysItsStripOnceWithItsLooks) {
       EXPECT_GT(e->image_xscale, 0) << c.kind;
     }
     EXPECT_EQ(e->image_yscale, c.yscale) << c.kind;
-    if (!e->picture()) {
-      f.g.frames(1);
-      EXPECT_EQ(f.w().get(id), nullptr) << c.kind << " has no picture and goes at once";
-      continue;
-    }
+    ASSERT_NE(e->picture(), nullptr) << c.kind;
     const int lifetime = int(std::ceil(e->frame_count() / c.speed - 1e-9));
     f.g.frames(lifetime - 1);
     EXPECT_NE(f.w().get(id), nullptr) << c.kind;
@@ -116,9 +112,8 @@ TEST(Effects, CreationPuffLiesJustInFrontOfThePlotAtItsHeight) {
   p.y = 224;
   const eng::EntityId id = p.id();
   f.g.frames(1);
-  if (f.w().get(id)) {
-    EXPECT_EQ(p.depth, 9 - 224);
-  }
+  ASSERT_NE(f.w().get(id), nullptr);  // its strip lasts longer than a frame
+  EXPECT_EQ(p.depth, 9 - 224);
 }
 
 TEST(Effects, LeafTurnsDriftsAndGoesThirtyFramesLater) {
@@ -153,12 +148,11 @@ TEST(Grass, TuftsGiveWayToPlotsAndPlantsOnly) {
     EXPECT_EQ(tuft.image_speed, 0);
     EXPECT_TRUE(tuft.image_xscale == 1 || tuft.image_xscale == -1);
     const eng::EntityId id = tuft.id();
-    if (tuft.bbox().empty()) GTEST_SKIP() << "no tuft picture";
+    ASSERT_FALSE(tuft.bbox().empty());
     f.g.frames(2);
     ASSERT_NE(f.w().get(id), nullptr) << "nothing touches it yet";
     eng::Entity* other = f.w().create(*eng::find_kind(c.kind), 96, 290);
-    // Give the newcomer a body to touch with, should its own picture be missing.
-    if (!other->sprite) other->sprite = game::spr(f.w(), "sTomato");
+    ASSERT_FALSE(other->bbox().empty()) << c.kind;
     other->image_speed = 0;
     f.g.frames(1);
     EXPECT_EQ(f.w().get(id) == nullptr, c.removes) << c.kind;
@@ -202,7 +196,7 @@ TEST(Clouds, ShadowIsAnEvenDarkeningEvenWhereCloudsOverlapAndSurvivesALostLayer)
   eng::World& w = f.w();
   auto clouds = w.all<game::oClouds>().to_vector();
   ASSERT_GE(clouds.size(), 2u);
-  if (!clouds[0]->picture()) GTEST_SKIP() << "no cloud picture";
+  ASSERT_NE(clouds[0]->picture(), nullptr);
   for (auto& i : w.all<game::oIntro>()) i.destroy();
   f.g.frames(1);
   for (auto* c : clouds) {

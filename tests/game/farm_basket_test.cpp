@@ -1,6 +1,7 @@
 // The harvest basket: its button, carrying, harvesting, the flying icons and the golden look.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "farm_fixture.h"
@@ -78,7 +79,7 @@ TEST(BasketButton, Gates) {
     SCOPED_TRACE(c.why);
     Farm f;
     f.gs().landbuying = c.mode;
-    if (auto* o = f.w().first<game::oBlackPixel>()) o->shade = c.shade;
+    f.w().first<game::oBlackPixel>()->shade = c.shade;
     if (c.tutorial_stage > 0) f.w().create<game::oTutorial>(0, 0).stage = c.tutorial_stage;
     oBasket_button& b = button(f);
     f.press(b.x, b.y);
@@ -116,6 +117,7 @@ TEST(Basket, HarvestsEveryFullPlantItPassesInOneDrag) {
   const auto a = f.plant(1, 640, 192, 2, 3);
   const auto b = f.plant(1, 672, 192, 2, 3);
   const auto c = f.plant(1, 704, 192, 2, 3);
+  f.settle();
   const double before = f.gs().tomato;
   take_basket_to(f, 640, 192);
   f.move(672 + 16, 192 + 32);
@@ -123,16 +125,23 @@ TEST(Basket, HarvestsEveryFullPlantItPassesInOneDrag) {
   f.move(704 + 16, 192 + 32);
   f.frames(1);
   EXPECT_EQ(f.gs().tomato, before + 9);
-  // Each production restarted when its plant was passed, one frame after the other.
-  EXPECT_EQ(f.food(a)->timer(1), 478);
-  EXPECT_EQ(f.food(b)->timer(1), 479);
-  EXPECT_EQ(f.food(c)->timer(1), 480);
   for (auto id : {a, b, c}) EXPECT_EQ(f.food(id)->foodinside, 0);
   // Back over a plant that was emptied: nothing more until it produces.
   f.move(640 + 16, 192 + 32);
   f.frames(1);
   EXPECT_EQ(f.gs().tomato, before + 9);
   EXPECT_EQ(f.w().count<game::oLeafparticle>(), 15);
+  f.release();
+  // Each plant's production restarted as it was passed, one frame after the other: its next unit
+  // comes a level-2 interval of 480 frames later.
+  f.frames(480 - 4);
+  for (auto id : {a, b, c}) EXPECT_EQ(f.food(id)->foodinside, 0);
+  const eng::EntityId order[] = {a, b, c};
+  for (int k = 0; k < 3; ++k) {
+    f.frames(1);
+    for (int j = 0; j < 3; ++j)
+      EXPECT_EQ(f.food(order[j])->foodinside, j <= k ? 1 : 0) << "plant " << j << ", frame " << k;
+  }
 }
 
 TEST(Basket, ReleasingEndsTheHarvestAtOnce) {
@@ -188,7 +197,7 @@ TEST(Basket, HarvestReleasesUpToTenIconsAndCountsDoubleUnderTheBooster) {
 TEST(FoodIcon, FliesFadesAndAsksForTheDropSound) {
   Farm f;
   auto& icon = f.w().create<oFoodcollected>(680, 190);
-  icon.sprite = game::spr(f.w(), "sTomato");
+  icon.sprite = f.w().assets().sprite("sTomato");
   const auto id = icon.id();
   const eng::ViewRect v = f.w().view();
   f.gs().dropsound = 0;
@@ -200,12 +209,16 @@ TEST(FoodIcon, FliesFadesAndAsksForTheDropSound) {
   EXPECT_LT(icon.y, v.h - 55);
   EXPECT_LT(icon.x, v.x + 40);
   EXPECT_EQ(f.gs().dropsound, 0);
+  f.sounds();
   f.frames(1);
   EXPECT_EQ(f.w().get<oFoodcollected>(id), nullptr);  // 31 frames after its creation
-  // The drop sound is asked for; the controller may already have played and cleared it.
+  // Its arrival makes the basket button swell and, within two frames, a drop sound play.
   oBasket_button& b = button(f);
   EXPECT_TRUE(f.w().tweens().field_running(&b.xscale));
-  f.frames(3);
+  f.frames(2);
+  const auto s = f.sounds();
+  EXPECT_EQ(std::count(s.begin(), s.end(), "box1") + std::count(s.begin(), s.end(), "box2"), 1);
+  f.frames(1);
   EXPECT_GT(b.xscale, 1);
   EXPECT_EQ(b.yscale, b.xscale);
   f.frames(9);
@@ -222,8 +235,8 @@ TEST(FoodIcon, ArrivalSetsTheDropFlag) {
 
 TEST(Basket, GoldenWhileTheBoosterRuns) {
   Farm f;
-  const eng::SpriteId plain = game::spr(f.w(), "sCollecter"),
-                      gold = game::spr(f.w(), "sCollectorGold");
+  const eng::SpriteId plain = f.w().assets().sprite("sCollecter"),
+                      gold = f.w().assets().sprite("sCollectorGold");
   take_basket_to(f, 640, 128);
   auto* k = f.w().first<oBasket>();
   ASSERT_NE(k, nullptr);

@@ -1,6 +1,7 @@
 #pragma once
-// A farm brought up past the tutorial, with helpers to lay out plots and plants and to drag
-// with the pointer in room units.
+// The farm past the first-run tutorial (harness.h) with its loaded plant taken away, so each test
+// lays out the plots and plants it needs; helpers to do so and to drag with the pointer in room
+// units.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -22,18 +23,18 @@ using game::oSoilempty;
 
 class Farm {
  public:
-  explicit Farm(const sim::SimOptions& o = testing_game::options()) : g(o) {
-    g.to_farm();
-    g.frames(1);
-    end_tutorial();
+  explicit Farm(const sim::SimOptions& o = testing_game::options())
+      : g(testing_game::SavedFarm{}, o) {
+    clear_field();
     sounds();  // forget the start-up sounds
   }
 
   eng::World& w() { return g.world(); }
   game::GameState& gs() { return game::gs(); }
 
-  void end_tutorial() {
-    for (auto* t : w().all<game::oTutorial>().to_vector()) t->destroy();
+  // Takes the plants away; their plots turn empty in the next frame, which has run on return.
+  void clear_field() {
+    for (auto* p : w().all<oFood>().to_vector()) p->destroy();
     g.frames(1);
   }
 
@@ -42,28 +43,51 @@ class Farm {
     return w().create<oSoilempty>(x, y);
   }
 
-  // A plant standing on a plot of its own, settled (its arrival and growth behind it unless
-  // `settle` is false). Returns its id: plots and plants come and go as entities.
-  eng::EntityId plant(game::CropId c, double x, double y, double level, double foodinside,
-                      bool settle = true) {
+  // A plant standing on a plot of its own, as loading brings one back: its arrival behind it
+  // (no drop into place), the level and the food given; one frame has run on return. Returns its
+  // id: plots and plants come and go as entities.
+  eng::EntityId plant(game::CropId c, double x, double y, double level, double foodinside) {
     if (!game::plot_on_cell(w(), x, y)) plot(x, y);
     oFood* p = game::create_plant(w(), c, x, y);
     EXPECT_NE(p, nullptr);
     if (!p) return 0;
     p->level = level;
     p->foodinside = foodinside;
-    const eng::EntityId id = p->id();
-    if (settle) {
-      p->set_timer(0, 0);  // no growth: the level stays as set
-      p->set_timer(4, 0);  // no arrival bounce
-      p->creation = 0;
-      g.frames(1);
-    }
-    return id;
+    p->creation = 0;
+    g.frames(1);
+    return p->id();
   }
 
   oFood* food(eng::EntityId id) { return w().get<oFood>(id); }
   int count_plants() { return w().count<oFood>(); }
+
+  // Runs frames until the growth stage of every plant made so far lies behind it (its end
+  // restarts production), so production runs on the plants' own intervals from here on.
+  void settle() { frames(121); }
+
+  // Pulls the basket from its button over the cell at (x, y) and lets go: the harvest took place
+  // in the last frame run; the release takes effect in the next.
+  void harvest_cell(double x, double y) {
+    const game::oBasket_button* b = w().first<game::oBasket_button>();
+    EXPECT_NE(b, nullptr);
+    if (!b) return;
+    press(b->x, b->y);
+    frames(1);
+    move(x + 16, y + 32);
+    frames(1);
+    release();
+  }
+
+  // Runs frames one at a time until the plant holds another amount of food; returns how many
+  // it took, or -1 when `limit` frames brought no change.
+  int frames_until_food_changes(eng::EntityId id, int limit) {
+    const double before = food(id) ? food(id)->foodinside : -1;
+    for (int n = 1; n <= limit; ++n) {
+      frames(1);
+      if (!food(id) || food(id)->foodinside != before) return n;
+    }
+    return -1;
+  }
 
   // Pointer script lines in room units.
   void press(double x, double y) {
@@ -101,7 +125,7 @@ class Farm {
 
   std::string run(const std::string& script) { return g.run(script); }
 
-  testing_game::Game g;
+  testing_game::FarmGame g;
 };
 
 }  // namespace farm_test

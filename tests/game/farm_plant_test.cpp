@@ -1,7 +1,11 @@
 // Plants: production, growth, dragging, merging, swapping, offline credit and harvest.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "engine/datetime.h"
 #include "farm_fixture.h"
@@ -13,26 +17,6 @@ using farm_test::Farm;
 using game::oFood;
 
 constexpr game::CropId kTomato = 1, kCorn = 3, kPeach = 26;
-
-TEST(PlantTables, ProductionFramesAndPrices) {
-  struct Row {
-    int level;
-    double createtime, limit;
-    int frame;
-  } rows[] = {{0, 0, 0, 1},    {1, 600, 1, 2},  {2, 480, 3, 3},  {3, 420, 5, 4},
-              {4, 360, 8, 5},  {5, 300, 12, 6}, {6, 240, 16, 7}, {7, 180, 20, 8},
-              {8, 120, 25, 8}, {9, 60, 30, 8},  {10, 30, 40, 8}};
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.level);
-    EXPECT_EQ(game::production_for(r.level).createtime, r.createtime);
-    EXPECT_EQ(game::production_for(r.level).limit, r.limit);
-    EXPECT_EQ(game::plant_frame_for(r.level), r.frame);
-  }
-  EXPECT_EQ(game::plant_price(kCorn, 3), 54);
-  EXPECT_EQ(game::plant_price(kPeach, 1), 1404);
-  EXPECT_EQ(game::plant_price(kTomato, 0), 0);  // a seedling sells for nothing
-  EXPECT_EQ(game::plant_price(0, 5), 0);
-}
 
 TEST(PlantGeometry, CellsOverlapInWholeUnits) {
   EXPECT_TRUE(game::cells_overlap(672, 192, 672, 192));
@@ -46,67 +30,148 @@ TEST(PlantGeometry, CellsOverlapInWholeUnits) {
   EXPECT_EQ(game::snap32(-17), -32);
 }
 
-TEST(Plant, CreationSnapsAndTakesItsCrop) {
+// The sounds a list holds, by name.
+bool has(const std::vector<std::string>& sounds, const char* name) {
+  return std::find(sounds.begin(), sounds.end(), name) != sounds.end();
+}
+
+TEST(Plant, ASeedlingArrivesInTheNextFrameAndGrowsAfter120FramesFullAtOnce) {
   Farm f;
+  f.plot(640, 192);
   oFood* p = game::create_plant(f.w(), kCorn, 650, 201);
   ASSERT_NE(p, nullptr);
-  EXPECT_EQ(p->x, 640);
+  const eng::EntityId id = p->id();
+  EXPECT_EQ(p->x, 640);  // on its cell from the start
   EXPECT_EQ(p->y, 192);
   EXPECT_EQ(p->i, kCorn);
   EXPECT_EQ(p->level, 0);
   EXPECT_EQ(p->foodinside, 1);
-  EXPECT_EQ(p->creation, 1);
-  EXPECT_EQ(p->timer(0), 120);
-  EXPECT_EQ(p->timer(4), 1);
-  EXPECT_GE(p->timer(3), 1);
-  EXPECT_LT(p->timer(3), 40);
-  EXPECT_EQ(game::create_plant(f.w(), 27, 0, 0), nullptr);
-}
+  EXPECT_EQ(game::create_plant(f.w(), 27, 0, 0), nullptr);  // no such crop
 
-TEST(Plant, ArrivesGrowsAndFillsAtOnce) {
-  Farm f;
-  f.plot(640, 192);
-  const eng::EntityId id = game::create_plant(f.w(), kTomato, 640, 192)->id();
-  f.frames(1);
-  oFood* p = f.food(id);
+  f.frames(1);  // the arrival: a puff, two sounds, and a drop into place
   EXPECT_EQ(p->creation, 0);
   EXPECT_TRUE(f.w().exists<game::oCreateparticle>());
-  auto s = f.sounds();
-  EXPECT_NE(std::find(s.begin(), s.end(), "plantplant"), s.end());
-  EXPECT_NE(std::find(s.begin(), s.end(), "box1"), s.end());
-  EXPECT_LT(p->y, 192);  // dropping into place
-  f.frames(118);
-  EXPECT_EQ(p->level, 0);
-  EXPECT_EQ(p->foodinside, 1);  // a seedling holds its first unit over its limit of 0
-  f.frames(1);
-  EXPECT_EQ(p->level, 1);
-  f.frames(1);
-  EXPECT_EQ(p->timer(1), 600);  // production started and re-armed
-  EXPECT_EQ(p->foodinside, 1);  // full at once
+  const auto s = f.sounds();
+  EXPECT_TRUE(has(s, "plantplant"));
+  EXPECT_TRUE(has(s, "box1"));
+  EXPECT_LT(p->y, 192);
+  f.frames(30);
+  EXPECT_EQ(p->y, 192);
+  EXPECT_FALSE(p->moving());
+
+  f.frames(118 - 30);
+  EXPECT_EQ(f.food(id)->level, 0);
+  EXPECT_EQ(f.food(id)->foodinside, 1);  // a seedling holds its first unit over its limit of 0
+  f.frames(1);                           // 120 frames after its creation
+  EXPECT_EQ(f.food(id)->level, 1);
+  EXPECT_EQ(f.food(id)->foodinside, 1);  // full at once
+  EXPECT_EQ(f.frames_until_food_changes(id, 700), -1);
 }
 
-TEST(Plant, UpgradedSeedlingGrowsIntoLevelTwo) {
+TEST(Plant, AnUpgradedSeedlingGrowsIntoLevelTwoAndProducesInTheNextFrame) {
   Farm f;
   f.plot(640, 192);
   oFood* p = game::create_plant(f.w(), kTomato, 640, 192);
   p->upgrade = 1;
   const eng::EntityId id = p->id();
-  f.frames(120);
+  f.frames(119);
+  EXPECT_EQ(f.food(id)->level, 0);
+  f.frames(1);
   EXPECT_EQ(f.food(id)->level, 2);
+  EXPECT_EQ(f.frames_until_food_changes(id, 2), 1);  // production starts as it grows
+  EXPECT_EQ(f.food(id)->foodinside, 2);
+  EXPECT_EQ(f.frames_until_food_changes(id, 500), 480);  // then on the level-2 interval
+  EXPECT_EQ(f.food(id)->foodinside, 3);
 }
 
-TEST(Plant, ProductionStopsAtTheLimit) {
+TEST(Plant, AfterAHarvestEachLevelMakesAUnitEveryIntervalUntilItsLimit) {
+  struct Case {
+    double level;
+    int interval;
+    double limit;
+  } const cases[] = {{1, 600, 1}, {2, 480, 3}, {5, 300, 12}, {10, 30, 40}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    Farm f;
+    const auto id = f.plant(kTomato, 672, 192, c.level, 1);
+    f.settle();
+    f.harvest_cell(672, 192);
+    ASSERT_EQ(f.food(id)->foodinside, 0);
+    for (int unit = 1; unit <= int(c.limit); ++unit) {
+      ASSERT_EQ(f.frames_until_food_changes(id, c.interval + 1), c.interval) << "unit " << unit;
+      ASSERT_EQ(f.food(id)->foodinside, unit);
+    }
+    EXPECT_EQ(f.frames_until_food_changes(id, 2 * c.interval), -1) << "past the limit";
+  }
+}
+
+TEST(Plant, ItsPictureShowsItsLevel) {
+  struct Case {
+    double level, frame;
+  } const cases[] = {{0, 1}, {1, 2}, {3, 4}, {6, 7}, {7, 8}, {10, 8}};
   Farm f;
-  const auto id = f.plant(kTomato, 640, 192, 2, 0);
-  oFood* p = f.food(id);
-  p->set_timer(1, 1);
-  f.frames(1);
-  EXPECT_EQ(p->foodinside, 1);
-  EXPECT_EQ(p->timer(1), 480);
-  p->foodinside = 3;
-  p->set_timer(1, 1);
-  f.frames(1);
-  EXPECT_EQ(p->foodinside, 3);
+  const auto id = f.plant(kTomato, 672, 192, 0, 0);
+  for (const Case& c : cases) {
+    f.food(id)->level = c.level;
+    f.frames(1);
+    EXPECT_EQ(f.food(id)->image_index, c.frame) << "level " << c.level;
+  }
+  // From level 7 on the plant stands in a planter that grows with it: the same picture frame,
+  // another look.
+  auto cell = [&](double level) {
+    f.food(id)->level = level;
+    f.frames(1);
+    f.w().draw();
+    const eng::Image& fb = f.w().canvas().framebuffer();
+    const eng::ViewRect& v = f.w().view();
+    std::vector<eng::Rgba> px;
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) px.push_back(fb.at(int(672 - v.x) + x, int(192 - v.y) + y));
+    return px;
+  };
+  EXPECT_NE(cell(7), cell(10));
+}
+
+TEST(Plant, ASparkleHintsAtAProductivePlantMoreThanHalfFull) {
+  struct Case {
+    const char* why;
+    double level, inside, mode;
+    bool sparkles;
+  } const cases[] = {
+      {"level 1, full", 1, 1, 0, true},         {"level 2, a third full", 2, 1, 0, false},
+      {"level 2, two of three", 2, 2, 0, true}, {"level 4, half full", 4, 4, 0, false},
+      {"a seedling", 0, 1, 0, false},           {"buying land", 1, 1, 1, false},
+      {"selling plants", 1, 1, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    Farm f;
+    f.gs().landbuying = c.mode;
+    const auto id = f.plant(kTomato, 672, 192, c.level, c.inside);
+    // The sparkles near the plant's centre, by the frame they were first seen in (0: the frame
+    // of its creation). A plant that should not sparkle is watched until its production starts
+    // (or a seedling grows), 121 frames after its creation.
+    std::vector<int> first_seen;
+    std::set<eng::EntityId> seen;
+    for (int frame = 0; frame <= (c.sparkles ? 800 : 110); ++frame) {
+      if (frame > 0) f.frames(1);
+      for (auto& s : f.w().all<game::oSparkle>())
+        if (std::abs(s.x - 688) <= 8 && std::abs(s.y - 208) <= 8 && seen.insert(s.id()).second)
+          first_seen.push_back(frame);
+    }
+    ASSERT_NE(f.food(id), nullptr);
+    if (!c.sparkles) {
+      EXPECT_TRUE(first_seen.empty());
+      continue;
+    }
+    // The first within 40 frames of its creation, then one every 40 to 80 frames.
+    ASSERT_GE(first_seen.size(), 10u);
+    EXPECT_LT(first_seen[0], 40);
+    for (size_t k = 1; k < first_seen.size(); ++k) {
+      EXPECT_GE(first_seen[k] - first_seen[k - 1], 40);
+      EXPECT_LT(first_seen[k] - first_seen[k - 1], 80);
+    }
+  }
 }
 
 TEST(Plant, LimitToleratesOneUnitOver) {
@@ -130,6 +195,7 @@ TEST(Plant, TwoLevelOneTomatoesMergeIntoLevelTwoHoldingThree) {
   Farm f;
   const auto a = f.plant(kTomato, 672, 192, 1, 1);
   const auto b = f.plant(kTomato, 672, 224, 1, 1);
+  f.settle();
   f.sounds();
   f.drag_cell(672, 192, 672, 224);
   EXPECT_EQ(f.food(a), nullptr);  // the dragged plant is merged away
@@ -141,18 +207,21 @@ TEST(Plant, TwoLevelOneTomatoesMergeIntoLevelTwoHoldingThree) {
   EXPECT_EQ(t->y, 224);
   EXPECT_TRUE(t->popping());
   EXPECT_TRUE(f.w().exists<game::o_merge_particle>());
-  auto s = f.sounds();
-  EXPECT_NE(std::find(s.begin(), s.end(), "merge3"), s.end());
-  EXPECT_NE(std::find(s.begin(), s.end(), "plantplant"), s.end());
+  const auto s = f.sounds();
+  EXPECT_TRUE(has(s, "merge3"));
+  EXPECT_TRUE(has(s, "plantplant"));
   EXPECT_EQ(f.gs().dragsprite, 0);
-  // The merged plant's production next comes on the old interval, then on its own.
-  EXPECT_EQ(t->timer(1), 600);
-  f.frames(599);
-  EXPECT_EQ(t->timer(1), 1);
-  f.frames(1);
-  EXPECT_EQ(t->timer(1), 480);
   f.frames(16);
   EXPECT_FALSE(t->popping());
+  EXPECT_EQ(t->foodinside, 3);  // its new limit: no more comes
+  // Emptied at once, the merged plant's next unit comes on the old interval, counted from the
+  // merge, and the ones after on its own.
+  f.frames(500);
+  EXPECT_EQ(t->foodinside, 3);
+  t->foodinside = 0;
+  EXPECT_EQ(f.frames_until_food_changes(b, 100), 600 - 16 - 500);
+  EXPECT_EQ(f.frames_until_food_changes(b, 500), 480);
+  EXPECT_EQ(t->foodinside, 2);
 }
 
 // Watches a plant's food from a rule that runs before the plants' own updates.
@@ -284,7 +353,7 @@ TEST(Plant, PickUpGates) {
     Farm f;
     const auto id = f.plant(kTomato, 672, 192, c.level, 0);
     f.gs().landbuying = c.mode;
-    if (auto* b = f.w().first<game::oBlackPixel>()) b->shade = c.shade;
+    f.w().first<game::oBlackPixel>()->shade = c.shade;
     f.press(672 + 16, 192 + 16);
     f.frames(1);
     EXPECT_EQ(f.food(id)->drag == 1, c.picked);
@@ -304,8 +373,10 @@ TEST(Plant, SellModeSelectionAndOpacity) {
   f.frames(1);
   EXPECT_EQ(f.food(seedling)->image_alpha, 1);  // all opaque while none is chosen
   EXPECT_EQ(f.food(other)->image_alpha, 1);
+  // Prices: 3 x crop x ceil(crop / 1.5) x level, nothing for a seedling.
   EXPECT_EQ(f.food(seedling)->price, 0);
   EXPECT_EQ(f.food(other)->price, 54);
+  EXPECT_EQ(f.food(f.plant(kPeach, 704, 224, 1, 0))->price, 1404);
   f.press(672 + 16, 192 + 16);
   f.frames(1);
   f.release();
@@ -378,10 +449,14 @@ TEST(Plant, DeveloperRightPressRaisesTheLevel) {
   Farm f;
   const auto id = f.plant(kTomato, 672, 192, 1, 0);
   const auto top = f.plant(kTomato, 672, 224, 10, 0);
+  f.settle();
+  f.food(id)->foodinside = 0;
   f.run("rpress 688 208");
   f.frames(1);
   EXPECT_EQ(f.food(id)->level, 2);
-  EXPECT_EQ(f.food(id)->timer(1), 600);  // the interval before the raise
+  // Production restarts on the interval of the level before the raise, then takes the new one.
+  EXPECT_EQ(f.frames_until_food_changes(id, 700), 600);
+  EXPECT_EQ(f.frames_until_food_changes(id, 500), 480);
   f.run("rpress 688 240");
   f.frames(1);
   EXPECT_EQ(f.food(top)->level, 10);

@@ -2,8 +2,9 @@
 // the plots save requests.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "farm_fixture.h"
-#include "game/save/saveload.h"
 
 namespace {
 
@@ -36,18 +37,24 @@ TEST(Plot, KindChangesWaitForTheRelease) {
   EXPECT_EQ(f.w().count<oSoil>(), 2);
 }
 
-TEST(Plot, PartlyCoveredEmptyPlotStaysEmpty) {
+TEST(Plot, AnEmptyPlotAPlantSlidesAcrossStaysEmpty) {
   Farm f;
-  game::oFood* p = game::create_plant(f.w(), 1, 672, 224);
-  p->set_timer(4, 0);
-  f.frames(1);
+  const auto id = f.plant(1, 672, 224, 1, 0);
   ASSERT_TRUE(planted_at(f.w(), 672, 224));
-  // A plant passing over the upper plot, 10 units off its cell.
-  p->x = 672;
-  p->y = 202;
-  p->tween = p->eng::Entity::tween(p->y, 202, 202, 30, eng::Ease::Linear);
-  f.frames(2);
+  // Dropped above the field, where no plot is, the plant slides home over the upper plot.
+  f.drag_cell(672, 224, 672, 128);
+  bool crossed = false;
+  for (int i = 0; i < 19; ++i) {
+    f.frames(1);
+    const double y = f.food(id)->y;
+    crossed = crossed || (y > 192 - 32 && y < 192 + 32 && y != 192);
+    EXPECT_FALSE(planted_at(f.w(), 672, 192)) << "at y " << y;
+  }
+  EXPECT_TRUE(crossed);
+  f.frames(1);
+  EXPECT_EQ(f.food(id)->y, 224);
   EXPECT_FALSE(planted_at(f.w(), 672, 192));
+  EXPECT_TRUE(planted_at(f.w(), 672, 224));
 }
 
 TEST(Plot, SnapsOntoTheGridAndPicksAVariant) {
@@ -119,29 +126,55 @@ TEST(Plot, FieldBoundsForNewPlots) {
   }
 }
 
-TEST(Plot, SaveRequests) {
+// The kind of the plot the plots file holds at a cell ("" for none), as the game last wrote it.
+std::string filed_plot(Farm& f, double x, double y) {
+  const auto text = f.g.simulator().platform().storage().read("objects2.sav");
+  if (!text) return "";
+  const nlohmann::json doc = nlohmann::json::parse(text->c_str());
+  for (const auto& r : doc["ROOT"])
+    if (r["x"] == x && r["y"] == y) return r["obj"];
+  return "";
+}
+
+TEST(Plot, ANewPlotIsSavedWithThePlots180FramesLaterCountedFromTheLastNewOne) {
   Farm f;
-  auto* saver = f.w().first<game::oSaveLoad>();
-  ASSERT_NE(saver, nullptr);
-  saver->set_timer(1, 0);
   f.plot(608, 192);
-  EXPECT_EQ(saver->timer(1), 180);  // a new plot
-  saver->set_timer(1, 5);
+  f.frames(179);
+  EXPECT_EQ(filed_plot(f, 608, 192), "");
+  f.frames(1);
+  EXPECT_EQ(filed_plot(f, 608, 192), "oSoilempty");
+
+  // A second plot 100 frames after a first: both wait for 180 frames after the second.
   f.plot(576, 192);
-  EXPECT_EQ(saver->timer(1), 180);  // starts afresh over a shorter pending one
-  saver->set_timer(1, 0);
+  f.frames(100);
+  f.plot(544, 192);
+  f.frames(179);
+  EXPECT_EQ(filed_plot(f, 576, 192), "");
   f.frames(1);
-  // An empty plot turning planted asks again; a planted one turning empty does not.
+  EXPECT_EQ(filed_plot(f, 576, 192), "oSoilempty");
+  EXPECT_EQ(filed_plot(f, 544, 192), "oSoilempty");
+}
+
+TEST(Plot, APlotTurningPlantedIsSaved180FramesLaterAndOneTurningEmptyIsNot) {
+  Farm f;
+  f.plot(608, 192);
+  f.frames(180);
+  ASSERT_EQ(filed_plot(f, 608, 192), "oSoilempty");
   game::oFood* p = game::create_plant(f.w(), 1, 608, 192);
-  p->set_timer(4, 0);
+  p->creation = 0;  // no drop into place: it stands on the cell at once
+  const eng::EntityId id = p->id();
   f.frames(1);
-  EXPECT_TRUE(planted_at(f.w(), 608, 192));
-  EXPECT_EQ(saver->timer(1), 180);
-  saver->set_timer(1, 0);
-  p->destroy();
+  ASSERT_TRUE(planted_at(f.w(), 608, 192));
+  f.frames(179);
+  EXPECT_EQ(filed_plot(f, 608, 192), "oSoilempty");
   f.frames(1);
-  EXPECT_FALSE(planted_at(f.w(), 608, 192));
-  EXPECT_EQ(saver->timer(1), 0);
+  EXPECT_EQ(filed_plot(f, 608, 192), "oSoil");
+
+  f.food(id)->destroy();
+  f.frames(1);
+  ASSERT_FALSE(planted_at(f.w(), 608, 192));
+  f.frames(400);
+  EXPECT_EQ(filed_plot(f, 608, 192), "oSoil");
 }
 
 }  // namespace

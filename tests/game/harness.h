@@ -1,6 +1,7 @@
 #pragma once
 // A game brought up in-process through the simulator, for the game's tests. Scripts run as
-// farmsim would run them; `run` fails the test on a bad line.
+// farmsim would run them; `run` fails the test on a bad line. `FarmGame` is the farm past the
+// first-run tutorial (save_folder.h) that every suite not about the tutorial starts from.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@
 #include "app/sim/sim.h"
 #include "engine/datetime.h"
 #include "game/core/state.h"
+#include "game/save_folder.h"
 
 namespace testing_game {
 
@@ -36,9 +38,21 @@ inline std::string at(const nlohmann::json& e, double dx = 0, double dy = 0) {
   return num(e["x"].get<double>() + dx) + " " + num(e["y"].get<double>() + dy);
 }
 
+// The middle of an entity's box as farmsim lists it: "X Y" for a pointer line, where a finger
+// lands on it.
+inline std::string centre(const nlohmann::json& e) {
+  return num((e["bbox_left"].get<double>() + e["bbox_right"].get<double>() + 1) / 2) + " " +
+         num((e["bbox_top"].get<double>() + e["bbox_bottom"].get<double>() + 1) / 2);
+}
+
 class Game {
  public:
+  // A new game: no save, so the farm opens as on its first run.
   explicit Game(const sim::SimOptions& o = options()) : sim_(o) {}
+  // A game whose storage holds `farm` before its first frame.
+  explicit Game(const SavedFarm& farm, const sim::SimOptions& o = options()) : sim_(o) {
+    write_saved_farm(sim_.platform().storage(), farm);
+  }
   // Runs script lines; returns what they printed.
   std::string run(const std::string& script) {
     std::istringstream in(script);
@@ -67,6 +81,17 @@ class Game {
 
  private:
   sim::Simulator sim_;
+};
+
+// A farm past the first-run tutorial: the saved farm loaded, the splash behind and the farm's
+// first frame played.
+class FarmGame : public Game {
+ public:
+  explicit FarmGame(const SavedFarm& farm = {}, const sim::SimOptions& o = options())
+      : Game(farm, o) {
+    to_farm();
+    frames(1);
+  }
 };
 
 }  // namespace testing_game

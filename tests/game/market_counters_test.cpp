@@ -1,4 +1,6 @@
 // The gold and gem counters and the coins that fly and rise to them.
+#include <utility>
+
 #include "game/core/effects.h"
 #include "game/market/coins.h"
 #include "game/rewards/rewards.h"
@@ -54,11 +56,16 @@ TEST(Counters, HiddenUntilTheTutorialReachesTheGoldCounter) {
   }
 }
 
+// A daily spin that stays until the test closes it.
+class StayingSpin : public game::oSpin {
+  ENG_KIND(StayingSpin, game::oSpin)
+  void on_timer(int) override {}
+};
+
 TEST(Counters, TheGemCounterIsDrawnOverTheDailySpin) {
   Market m;
   EXPECT_EQ(m.w().first<oGemsHud>()->depth, oGemsHud::kDepth);
-  auto& spin = m.w().create<game::oSpin>(0, 0);
-  spin.set_timer(0, 0);  // it stays open
+  auto& spin = m.w().create<StayingSpin>(0, 0);
   m.frames(1);
   EXPECT_EQ(m.w().first<oGemsHud>()->depth, oGemsHud::kDepthOverPopups);
   spin.destroy();
@@ -150,30 +157,36 @@ TEST(Counters, ChestCoinsRiseThirtyFiveUnits) {
   EXPECT_NEAR(c.y, 165, 0.5);
 }
 
-// A number field of an entity as farmsim lists it, or the fallback.
-double listed(Market& m, const char* kind, const char* field, double fallback) {
-  const nlohmann::json a = m.g.entities(kind);
-  if (a.empty() || !a[0].contains(field)) return fallback;
-  return a[0][field].get<double>();
-}
-
 TEST(Counters, TheModeGoldCounterFollowsTheModesTopBar) {
   Market m;
+  // The modes' panels bring their gold counter once they are built; until then the test does.
   if (!m.w().exists<game::oGoldeditmode>()) m.w().create<game::oGoldeditmode>(0, 0);
   auto* c = m.w().first<game::oGoldeditmode>();
   m.frames(1);
   EXPECT_EQ(c->y, game::oGoldeditmode::kHiddenY);
   struct Case {
     double mode;
-    const char* bar;
-  } const cases[] = {{1, "oBuylandCont"}, {2, "oSellPlantCont"}};
+    const char* why;
+    std::pair<double, double> (*bar)(Market&);  // the mode's top bar: its x and the lower edge
+  } const cases[] = {
+      {1, "buying land",
+       [](Market& m) {
+         const auto* b = m.w().first<game::oBuylandCont>();
+         return std::pair{b->x, b->top_y};
+       }},
+      {2, "selling plants",
+       [](Market& m) {
+         const auto* b = m.w().first<game::oSellPlantCont>();
+         return std::pair{b->x, b->top_y};
+       }},
+  };
   for (const Case& k : cases) {
-    SCOPED_TRACE(k.bar);
+    SCOPED_TRACE(k.why);
     m.gs().landbuying = k.mode;
     m.frames(1);
-    const double bx = listed(m, k.bar, "x", 0), by = listed(m, k.bar, "y", 0);
-    EXPECT_EQ(c->x, bx + 20);
-    EXPECT_EQ(c->y, listed(m, k.bar, "top_y", by) + 64);
+    const auto [bar_x, bar_bottom] = k.bar(m);
+    EXPECT_EQ(c->x, bar_x + 20);
+    EXPECT_EQ(c->y, bar_bottom + 64);
   }
   m.gs().landbuying = 0;
   m.frames(1);
@@ -184,12 +197,18 @@ TEST(Counters, TheShopGoldSitsBelowThePanelsTopEdge) {
   Market m;
   auto* panel = m.w().first<game::oMenuShop>();
   ASSERT_NE(panel, nullptr);
+  // A panel whose picture reaches above its position (centred on it), so its top edge is not y.
+  panel->sprite = m.w().assets().sprite("sSplash");
+  panel->x = 700;
+  panel->y = 200;
+  const eng::BBox b = panel->bbox();
+  ASSERT_LT(b.top, panel->y);
+  // The shop panel brings its gold once it is built; until then the test does.
   if (!m.w().exists<game::oGoldShop>()) m.w().create<game::oGoldShop>(0, 0);
   m.frames(1);
   const auto* g = m.w().first<game::oGoldShop>();
-  const eng::BBox b = panel->bbox();
-  EXPECT_EQ(g->x, panel->x);
-  EXPECT_EQ(g->y, (b.empty() ? panel->y : b.top) + 21);
+  EXPECT_EQ(g->x, 700);
+  EXPECT_EQ(g->y, b.top + 21);
   EXPECT_LT(g->depth, panel->depth);
 }
 

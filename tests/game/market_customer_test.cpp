@@ -80,7 +80,6 @@ TEST(Customers, ASaleTakesTheWholeStockCreditsGoldAtOnceAndSendsCoins) {
   EXPECT_EQ(c.collected, 1);
   EXPECT_EQ(c.paid, 1);
   EXPECT_EQ(m.gs().madesale, 1);
-  EXPECT_EQ(m.w().first<game::oCont>()->timer(3), game::oCont::kSaleMemory - 1);
   const auto started = m.sounds();
   EXPECT_NE(std::find(started.begin(), started.end(), "sale"), started.end());
   const bool jingle = std::find(started.begin(), started.end(), "purchase2") != started.end() ||

@@ -194,15 +194,19 @@ TEST(Boss, AskingForCrop27LeavesAtOnceForTheFinishedPage) {
   EXPECT_EQ(f.st().gold, gold);
 }
 
+// A daily spin that stays until the test closes it, as a player would take their time.
+class StayingSpin : public game::oSpin {
+  ENG_KIND(StayingSpin, game::oSpin)
+  void on_timer(int) override {}
+};
+
 TEST(Boss, WaitsForTheDailySpinBeforeItsScene) {
   Farm f;
-  auto& spin = f.w().create<game::oSpin>(-1000, 0);
-  spin.set_timer(0, 0);  // the spin stays until the player is done with it
+  auto& spin = f.w().create<StayingSpin>(-1000, 0);
   game::oBoss* b = f.call_boss(1);
   ASSERT_NE(b, nullptr);
   f.g.frames(60);
-  EXPECT_EQ(f.scene(), nullptr);
-  EXPECT_EQ(b->timer(6), 60);  // checks again a second later
+  EXPECT_EQ(f.scene(), nullptr);  // the spin is open: the boss looks again a second later
   f.g.frames(30);
   spin.destroy();
   f.g.frames(29);

@@ -104,13 +104,17 @@ TEST(UnlockPage, ClosesItselfInOrder) {
   EXPECT_DOUBLE_EQ(page.image_alpha, 1);
   EXPECT_GE(page.image_xscale, 3);
   EXPECT_LE(page.image_xscale, 4);
-  f.g.frames(60);  // frame 100: closing begins
-  EXPECT_EQ(page.timer(0), 30);
+  f.g.frames(59);
+  EXPECT_DOUBLE_EQ(page.image_alpha, 1);
+  f.g.frames(1);  // frame 100: closing begins, and takes 30 frames
   EXPECT_EQ(page.rays, 50);
+  const eng::EntityId id = page.id();
   f.g.frames(29);
-  ASSERT_TRUE(page.alive());
+  ASSERT_NE(f.w().get(id), nullptr);
   EXPECT_LT(page.image_alpha, 0.1);  // nearly gone
   EXPECT_LT(page.y, 219 - 25);
+  f.g.frames(1);
+  EXPECT_EQ(f.w().get(id), nullptr);
 }
 
 }  // namespace

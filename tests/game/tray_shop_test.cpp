@@ -38,24 +38,22 @@ void fill_plots(Farm& f) {
   for (auto* p : f.w().all<game::oSoilempty>().to_vector()) f.plant(1, p->x, p->y, 1, 0);
 }
 
+// The prices the tray shows: 3 x crop x ceil(crop / 1.5), except tomatoes (3 gold until the third
+// crop is unlocked, then 6) and wheat (10 while it is the newest crop).
 TEST(TrayPrices, EveryCropAndTheTwoOverrides) {
   const double prices[26] = {3,   12,  18,  36,  60,  72,  105, 144, 162, 210,  264,  288,  351,
                              420, 450, 528, 612, 648, 741, 840, 882, 990, 1104, 1152, 1275, 1404};
-  for (int c = 1; c <= 26; ++c) EXPECT_EQ(game::crop_cost(c), prices[c - 1]) << c;
   struct Case {
     double unlocked, tomato, wheat;
   } cases[] = {{1, 3, 12}, {2, 3, 10}, {3, 6, 12}, {26, 6, 12}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.unlocked);
-    EXPECT_EQ(game::entry_cost(1, c.unlocked), c.tomato);
-    EXPECT_EQ(game::entry_cost(2, c.unlocked), c.wheat);
-    EXPECT_EQ(game::entry_cost(3, c.unlocked), 18);
     Farm f;
     f.gs().foodunlocked = c.unlocked;
     f.frames(1);
     EXPECT_EQ(entry(f, 1).cost, c.tomato);
     EXPECT_EQ(entry(f, 2).cost, c.wheat);
-    EXPECT_EQ(entry(f, 26).cost, 1404);
+    for (int crop = 3; crop <= 26; ++crop) EXPECT_EQ(entry(f, crop).cost, prices[crop - 1]) << crop;
     EXPECT_EQ(entry(f, 2).unlocked, c.unlocked >= 2 ? 1 : 0);
     EXPECT_EQ(entry(f, 26).unlocked, c.unlocked >= 26 ? 1 : 0);
   }

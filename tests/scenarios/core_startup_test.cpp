@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "farmsim_process.h"
-#include "game/core_fixture.h"
 
 namespace {
 
@@ -23,15 +22,8 @@ std::vector<nlohmann::json> farmsim(const std::string& args, const std::string& 
   return r.answers();
 }
 
-// A save folder holding one plant (past the tutorial) and its plots, but no settings file.
-fs::path farm_dir(const char* name) {
-  const fs::path d = testing_game::temp_folder(name);
-  testing_game::write_farm(d, core_test::farm_tomato());
-  return d;
-}
-
 TEST(Startup, SplashThenACentredFarmThatPansUnderTheFinger) {
-  const fs::path dir = farm_dir("core_startup_pan");
+  const fs::path dir = testing_game::saved_farm_folder("core_startup_pan");
   int code = 0;
   auto a = farmsim("--now 46000 --save-dir " + dir.string(),
                    "frames 100\nstate\nframes 146\nstate\nframes 20\n"
@@ -52,7 +44,7 @@ TEST(Startup, SplashThenACentredFarmThatPansUnderTheFinger) {
 }
 
 TEST(Startup, RestartBeginsAgainAndEscapeEndsTheGameWithItsSaveWritten) {
-  const fs::path dir = farm_dir("core_startup_keys");
+  const fs::path dir = testing_game::saved_farm_folder("core_startup_keys");
   int code = 0;
   auto a = farmsim("--now 46000 --save-dir " + dir.string(),
                    "frames 250\nkey R\nframes 1\nstate\nframes 246\nstate\nframes 5\n"

@@ -12,33 +12,19 @@
 #include "game/farm/food.h"
 #include "game/farm/soil.h"
 #include "game/harness.h"
-#include "game/save_folder.h"
 #include "game/ui/tutorial.h"
 
 namespace {
 
-// A save folder with one level-1 tomato holding a unit of food on the upper of four plots.
-std::string save_folder(const std::string& name) {
-  const testing_game::fs::path dir = testing_game::temp_folder("farm_play_" + name);
-  testing_game::write_square_farm(dir);
-  return dir.string();
-}
-
+// The saved farm with one level-1 tomato holding a unit of food on the upper-left of four plots.
 class Play {
  public:
-  explicit Play(const std::string& name) : g(make_options(name)) {
-    g.to_farm();
-    g.frames(6);
-    // The farm is the save folder's: its four plots and its one plant, past the tutorial.
+  Play() : g(testing_game::square_farm()) {
+    g.frames(5);
+    // The farm is the save's: its four plots and its one plant, past the tutorial.
     EXPECT_EQ(g.world().count<game::oSoil>(), 4);
     EXPECT_EQ(g.world().count<game::oFood>(), 1);
     EXPECT_FALSE(g.world().exists<game::oTutorial>());
-  }
-
-  static sim::SimOptions make_options(const std::string& name) {
-    sim::SimOptions o = testing_game::options();
-    o.platform.save_dir = save_folder(name);
-    return o;
   }
 
   void run(const std::string& s) { g.run(s); }
@@ -47,11 +33,11 @@ class Play {
     return testing_game::at(e, dx, dy);
   }
 
-  testing_game::Game g;
+  testing_game::FarmGame g;
 };
 
 TEST(FarmPlay, BuyMergeAndHarvest) {
-  Play p("cycle");
+  Play p;
   ASSERT_EQ(p.g.state()["gold"], 8);
   // Two tomato seedlings from the tray.
   auto tomato = p.entities("oBuyFood")[0];
@@ -95,11 +81,11 @@ TEST(FarmPlay, BuyMergeAndHarvest) {
 TEST(FarmPlay, APressOnAPlantPansOnlyInTheLandAndSellModes) {
   for (double mode : {0.0, 1.0, 2.0}) {
     SCOPED_TRACE(mode);
-    Play p("pan" + std::to_string(int(mode)));
+    Play p;
     p.run("set landbuying " + std::to_string(mode));
     auto plant = p.entities("oTomato")[0];
     const double vx = p.g.state()["view"]["x"];
-    p.run("press " + p.at(plant, 16, 16) + "\nframes 1");
+    p.run("press " + testing_game::centre(plant) + "\nframes 1");
     EXPECT_EQ(p.entities("oCamera")[0]["pan"], mode == 0 ? 0 : 1);
     EXPECT_EQ(p.entities("oTomato")[0]["drag"], 0 + (mode == 0 ? 1 : 0));
     p.run("move " + p.at(plant, -24, 16) + "\nframes 5\nrelease\nframes 1");
@@ -112,7 +98,7 @@ TEST(FarmPlay, APressOnAPlantPansOnlyInTheLandAndSellModes) {
 }
 
 TEST(FarmPlay, AViewPushedPastTheEdgeByADraggedPlantComesBackOnTheNextPan) {
-  Play p("edge");
+  Play p;
   eng::World& w = p.g.world();
   const double max_x = w.room_width() - w.view().w;
   w.create<game::oSoilempty>(1312, 224);
@@ -120,7 +106,14 @@ TEST(FarmPlay, AViewPushedPastTheEdgeByADraggedPlantComesBackOnTheNextPan) {
   plant->creation = 0;
   plant->level = 1;
   w.view().x = max_x;
-  p.run("frames 2\npress 1328 240\nframes 1\nvmove 302 230\nframes 20");
+  p.run("frames 2");
+  nlohmann::json far_plant;
+  for (const auto& e : p.entities("oFood"))
+    if (e["x"] == 1312) far_plant = e;
+  ASSERT_FALSE(far_plant.is_null());
+  // Picked up and held 2 units inside the view's right edge.
+  p.run("press " + testing_game::centre(far_plant) + "\nframes 1\nvmove " +
+        testing_game::num(w.view().w - 2) + " 230\nframes 20");
   EXPECT_GT(w.view().x, max_x);  // the plant pushed it on, with no bound of its own
   p.run("release\nframes 1");
   EXPECT_GT(w.view().x, max_x);

@@ -1,7 +1,9 @@
 #pragma once
 // farmsim run as a separate process, as a script writer or another program meets it: a whole
 // script at once (`run_farmsim`), or a conversation over `--script -` (`Session`) that asks for
-// `state` or `entities` and taps where things stand, as a player's finger would.
+// `state` or `entities` and taps where things stand, as a player's finger would. Games that are
+// not about the first run get a folder holding the saved farm past the tutorial
+// (`saved_farm_folder`, save_folder.h) as `--save-dir`.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -108,9 +110,12 @@ class Session {
   void frames(int n) { send("frames " + std::to_string(n)); }
   void tap(double x, double y) {
     std::ostringstream s;
+    s.precision(17);
     s << "tap " << x << " " << y;
     send(s.str());
   }
+  // A tap on an entity as `entities` lists it, where it stands.
+  void tap(const nlohmann::json& e) { tap(e["x"].get<double>(), e["y"].get<double>()); }
   // Quits as closing the window does; returns the exit code.
   int quit() {
     send("quit");

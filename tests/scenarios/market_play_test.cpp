@@ -26,11 +26,12 @@ nlohmann::json farm(Session& s) {
 }
 
 TEST(MarketPlay, FirstSalesSurviveAQuitAndARestart) {
-  const fs::path dir = testing_game::temp_folder("market_play");
-  testing_game::write_farm(dir, testing_game::tomato_record({{"level", 4}, {"foodinside", 8}}));
-  testing_game::write_file(dir / "variables.ini",
-                           "[savegame]\nfoodunlocked=3\ncust1=1\ncust2=2\ncust3=3\ncust4=2\n"
-                           "cust5=1\ntomato=40\nwheat=40\ncorn=40\ngold=8\n");
+  const fs::path dir = testing_game::saved_farm_folder(
+      "market_play",
+      testing_game::SavedFarm{}
+          .with_plants(testing_game::tomato_record({{"level", 4}, {"foodinside", 8}}))
+          .with_settings("[savegame]\nfoodunlocked=3\ncust1=1\ncust2=2\ncust3=3\ncust4=2\n"
+                         "cust5=1\ntomato=40\nwheat=40\ncorn=40\ngold=8\n"));
   const std::string args = std::string("--seed 7 --now ") + kNow + " --save-dir " + dir.string();
 
   nlohmann::json saved_state, saved_farm;
@@ -62,7 +63,7 @@ TEST(MarketPlay, FirstSalesSurviveAQuitAndARestart) {
       const auto& c = row[slot];
       EXPECT_EQ(c["unpayable"], 0);
       paid += c["payment"].get<double>();
-      s.tap(c["x"], c["y"]);
+      s.tap(c);
       s.frames(2);
     }
     EXPECT_EQ(s.state()["gold"].get<double>(), gold + paid);
@@ -89,14 +90,19 @@ TEST(MarketPlay, FirstSalesSurviveAQuitAndARestart) {
   EXPECT_EQ(s.quit(), 0);
 }
 
-const char* kCorn =
-    R"({"obj":"oCorn","x":672,"y":192,"image_index":6,"creation":0,"level":5,"levelmax":9,)"
-    R"("growtime":120,"foodlimit":12,"foodinside":0,"foodcreatetime":300,"foodcreateammount":1})";
+// A level-5 corn holding nothing on the upper starting plot.
+testing_game::SavedFarm corn_farm() {
+  return testing_game::SavedFarm{}.with_plants(
+      testing_game::tomato_record({{"obj", "oCorn"},
+                                   {"image_index", 6},
+                                   {"level", 5},
+                                   {"foodlimit", 12},
+                                   {"foodcreatetime", 300}}));
+}
 
 TEST(MarketPlay, AClockMovedAnHourOnCreditsThePlants) {
   // A level-5 plant makes a unit every 300 seconds away, up to 12.
-  const fs::path dir = testing_game::temp_folder("market_clock");
-  testing_game::write_farm(dir, nlohmann::json::parse(kCorn));
+  const fs::path dir = testing_game::saved_farm_folder("market_clock", corn_farm());
   Session s(std::string("--now ") + kNow + " --save-dir " + dir.string());
   s.frames(260);
   EXPECT_EQ(s.entities("oFood").at(0)["foodinside"], 0);
@@ -112,8 +118,7 @@ TEST(MarketPlay, ComingBackAnHourLaterCreditsThePlants) {
   } const cases[] = {{0, 0}, {3600 + 60, 12}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seconds_later);
-    const fs::path dir = testing_game::temp_folder("market_return");
-    testing_game::write_farm(dir, nlohmann::json::parse(kCorn));
+    const fs::path dir = testing_game::saved_farm_folder("market_return", corn_farm());
     {
       Session s(std::string("--now ") + kNow + " --save-dir " + dir.string());
       s.frames(250);

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "game/harness.h"
-#include "game/save_folder.h"
 
 namespace {
 
@@ -19,23 +18,11 @@ fs::path folder(const std::string& name) {
   return testing_game::temp_folder("progression_" + name);
 }
 
-// A save folder with one level-1 tomato holding a unit of food, on the upper of four plots.
-std::string save_folder(const fs::path& dir) {
-  testing_game::write_square_farm(dir);
-  return dir.string();
-}
-
+// The saved farm with one level-1 tomato holding a unit of food, on the upper-left of four plots.
+// Screenshots go to `dir`, for a person to look at.
 class Play {
  public:
-  explicit Play(const fs::path& dir) : dir_(dir), g(options(dir)) {
-    g.to_farm();
-    g.frames(3);
-  }
-  static sim::SimOptions options(const fs::path& dir) {
-    sim::SimOptions o = testing_game::options();
-    o.platform.save_dir = save_folder(dir);
-    return o;
-  }
+  explicit Play(const fs::path& dir) : dir_(dir), g(testing_game::square_farm()) { g.frames(2); }
   void run(const std::string& s) { g.run(s); }
   nlohmann::json state() { return g.state(); }
   nlohmann::json all(const std::string& kind) { return g.entities(kind); }
@@ -47,7 +34,7 @@ class Play {
     return testing_game::at(e, dx, dy);
   }
   void tap(const nlohmann::json& e, double dx = 0, double dy = 0) { run("tap " + at(e, dx, dy)); }
-  // A screenshot kept beside the save folder, for a person to look at.
+  // A screenshot, for a person to look at.
   void shot(const std::string& name) {
     const fs::path p = dir_ / (name + ".png");
     run("screenshot " + p.string());
@@ -66,7 +53,7 @@ class Play {
   }
 
   fs::path dir_;
-  testing_game::Game g;
+  testing_game::FarmGame g;
 };
 
 TEST(ProgressionScenario, FromANewFarmToTheFirstUnlock) {
@@ -127,8 +114,11 @@ TEST(ProgressionScenario, FromANewFarmToTheFirstUnlock) {
   p.run("frames 125");
   p.shot("boss_scene");
   EXPECT_EQ(p.first("oCutscene")["cont"], 1);
-  p.run("vtap 150 320\nframes 45");
+  // A tap on the boss now closes the scene; it serves nothing while the scene holds the farm.
+  p.tap(p.first("oBoss"));
+  p.run("frames 45");
   EXPECT_TRUE(p.all("oCutscene").empty());
+  EXPECT_EQ(p.first("oBoss")["collected"], 0);
 
   // Stock up (the shortcut again) and serve it.
   p.run("set tomato 30\nframes 2");

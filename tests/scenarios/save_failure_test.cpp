@@ -9,9 +9,14 @@ namespace fs = std::filesystem;
 
 constexpr const char* kNow = "46188.4";
 
+// A level-2 tomato holding three units, on the upper starting plot.
+testing_game::SavedFarm level_two_farm() {
+  return testing_game::SavedFarm{}.with_plants(
+      testing_game::tomato_record({{"level", 2}, {"foodinside", 3}}));
+}
+
 TEST(SaveFailure, ACrashInTheMiddleOfASaveLeavesALoadableFarm) {
-  const fs::path dir = testing_game::temp_folder("save_crash");
-  testing_game::write_farm(dir, testing_game::tomato_record({{"level", 2}, {"foodinside", 3}}));
+  const fs::path dir = testing_game::saved_farm_folder("save_crash", level_two_farm());
   const std::string base = std::string("--now ") + kNow + " --save-dir " + dir.string();
   {
     Session s(base);
@@ -63,8 +68,7 @@ TEST(SaveFailure, AnUnwritableSaveFolderIsReportedOnceAndTheGameGoesOn) {
 }
 
 TEST(SaveFailure, ADamagedPlantsFileIsKeptAsideAndTheRestLoads) {
-  const fs::path dir = testing_game::temp_folder("save_damaged");
-  testing_game::write_farm(dir, testing_game::tomato_record({{"level", 2}, {"foodinside", 3}}));
+  const fs::path dir = testing_game::saved_farm_folder("save_damaged", level_two_farm());
   testing_game::write_file(dir / "objects.sav", "{\"ROOT\":[{\"obj\":\"oTom");
   testing_game::write_file(dir / "variables.ini", "[savegame]\ngold=321\n");
   Session s(std::string("--now ") + kNow + " --save-dir " + dir.string());
