@@ -23,7 +23,7 @@ int iround(double v) {
 
 // The HUD plates' face: the small fonts' outline colour, so white text on it shows no box.
 constexpr Rgba kPlum = rgb(0x26182b);
-constexpr Rgba kPlumLit = rgb(0x8a6c9c), kPlumSheen = rgb(0x4e3860), kPlumLow = rgb(0x4a3058);
+constexpr Rgba kPlumSheen = rgb(0x4e3860);
 constexpr Ramp kAwningRed = farm::ramp(0x6e1a22, 0xb8302e, 0xd8503c, 0xf08a6a);
 constexpr Ramp kAwningCream = farm::ramp(0x9c8468, 0xe2d2b0, 0xf6ecd2, 0xfffaf0);
 

@@ -27,11 +27,6 @@ constexpr double kCloseIn = 32, kCloseDown = 118;
 // The least room between the gold counter and the land panel's title.
 constexpr double kTitleGap = 3;
 
-// The price as every gold price is written: "," then the amount.
-std::string gold_price(double v) {
-  return "," + counter_text(v);
-}
-
 // Distance from the point to the 32 x 32 cell at (x, y): 0 inside it.
 double cell_distance(double x, double y, double px, double py) {
   const double dx = std::max({x - px, 0.0, px - (x + 31)});
@@ -84,6 +79,10 @@ void place_close_mark(eng::World& w, eng::EntityId mark, double top_y, double al
   m->y = top_y + kCloseDown;
   m->image_alpha = alpha;
   m->visible = shown;
+}
+
+std::string gold_price(double v) {
+  return std::string(1, ',').append(counter_text(v));
 }
 
 eng::TextStyle centred_text(double scale, eng::Color color, double alpha) {
@@ -247,7 +246,7 @@ void oBuylandCont::on_draw() {
     if (left < clear) cx += clear - left;
   }
   c.text(g.fontbig, cx, top_y + 48, title, centred_text(1, eng::kWhite, 1));
-  c.text(g.font1, cx, top_y + 100, "COST: " + gold_price(g.landcost),
+  c.text(g.font1, cx, top_y + 100, std::string("COST: ").append(gold_price(g.landcost)),
          centred_text(1, eng::kWhite, 1));
 }
 

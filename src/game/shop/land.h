@@ -1,6 +1,8 @@
 #pragma once
 // Land buying: the BUY LAND button on the shop panel, the mode's panel with its two banners, and
 // the markers that plots put on free cells next to them (farm/soil.cpp).
+#include <string>
+
 #include "engine/world.h"
 #include "game/core/state.h"
 
@@ -86,6 +88,8 @@ void draw_banners(eng::World& w, double top_y, double bottom_y);
 void place_close_mark(eng::World& w, eng::EntityId mark, double top_y, double alpha, bool shown);
 // A press in this frame on the entity.
 bool pressed_on(const eng::World& w, eng::EntityId id);
+// A gold amount as every price is written: "," then the amount.
+std::string gold_price(double v);
 // Text centred across a point, its top at the point, as the mode panels and buttons write it.
 eng::TextStyle centred_text(double scale, eng::Color color, double alpha);
 // Closes the shop panel and lets the farm brighten, as the mode buttons do when they start

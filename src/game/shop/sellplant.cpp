@@ -183,8 +183,7 @@ void oSellPlantCont::on_draw() {
   if (const eng::Entity* b = w.get(sell_button)) c.sprite(pics().sLongButton, 0, b->x, b->y);
   c.text(g.fontbig2, cx, bottom_y - 60, "SELL FOR", centred_text(1, eng::kWhite, 1));
   if (const oFood* p = w.get<oFood>(g.sellplantselected))
-    c.text(g.font1, cx, bottom_y - 43, "," + counter_text(p->price),
-           centred_text(1, eng::kWhite, 1));
+    c.text(g.font1, cx, bottom_y - 43, gold_price(p->price), centred_text(1, eng::kWhite, 1));
 }
 
 void oSellPlantCont::on_destroy() {
