@@ -111,7 +111,9 @@ TEST(LandBuying, EveryFreeNeighbourCellHasOneMarker) {
 
 TEST(LandBuying, MarkersStayInsideTheFieldEvenAtItsEdges) {
   Farm f;
-  const double right = f.w().room_width() - 64;
+  // A plot offers its right neighbour while x < room width - 64, so the last column is the
+  // first cell at or past that line.
+  const double last_column = std::ceil((f.w().room_width() - 64) / 32.0) * 32;
   // A plot in each corner of the field and one beside the left edge.
   const std::pair<double, double> corners[] = {
       {32, 128}, {32, 288}, {1312, 128}, {1312, 288}, {64, 224}};
@@ -121,7 +123,7 @@ TEST(LandBuying, MarkersStayInsideTheFieldEvenAtItsEdges) {
     for (auto& m : f.w().all<oBuyland>()) {
       SCOPED_TRACE(std::to_string(m.x) + "," + std::to_string(m.y));
       EXPECT_GE(m.x, 32);
-      EXPECT_LE(m.x, right + 2);
+      EXPECT_LE(m.x, last_column);
       EXPECT_GE(m.y, 128);
       EXPECT_LE(m.y, 288);
     }

@@ -43,7 +43,9 @@ class oBuylandCont : public eng::Entity {
 };
 
 // A land marker on a free cell next to a plot, in land-buying mode. A tap on it (press, then a
-// release within 10 frames) buys the cell.
+// release within 10 frames) buys the cell. It lives only while the mode lasts, and gives way at
+// once to a plot that lands on its cell by other means (the developer's middle press), as a
+// grass tuft does, so a cell is never bought twice.
 class oBuyland : public eng::Entity {
   ENG_KIND(oBuyland, eng::Entity)
  public:
