@@ -323,32 +323,28 @@ void tiny_letters(Image& im, int x, int y, Rgba c) {
 
 Image remove_ads_bar() {
   Image im(kAdsW, kAdsH);
-  // The bar, rows 4 .. 21.
+  // The bar, rows 1 .. 18, from under the sign to the right end.
   stamp(im, plate(kAdsW - 8, 18, kGemPlate, 8, 18), 8, 1);
-  // The crossed-out screen, over the left end.
-  Image l(kAdsW, kAdsH);
-  const int sx1 = 5, sy1 = 3, sx2 = 22, sy2 = 14;
-  fill_rect(l, sx1, sy1, sx2, sy2, rgb(0x5a5a6a));
-  fill_rect(l, sx1 + 1, sy1 + 1, sx2 - 1, sy2 - 1, rgb(0x2a3a5a));
-  fill_rect(l, sx1 + 1, sy1 + 1, sx2 - 1, sy1 + 2, rgb(0x3c5480));
-  fill_rect(l, sx1 + 1, sy1, sx2 - 1, sy1, rgb(0x8a8a9c));
-  tiny_letters(l, 7, 5, rgb(0xfff0a0));
-  fill_rect(l, 12, sy2 + 1, 15, sy2 + 1, rgb(0x5a5a6a));
-  fill_rect(l, 9, sy2 + 2, 18, sy2 + 2, rgb(0x5a5a6a));
-  farm::sel_outline(l);
-  farm::overlay(im, l, 0, 0);
-  // The red ring and its slash.
-  const Rgba red = rgb(0xe8343a), red_dk = rgb(0x8a121e);
-  const double cx = 14, cy = 9.5, ro = 9.3, ri = 7.1;
+  // The sign over its left end: "AD" on white in a red ring, struck through from the top left.
+  const Rgba red = rgb(0xe0323a), red_dk = rgb(0x9a1624), paper = rgb(0xf6f0e4),
+             paper_dk = rgb(0xcfc4b4);
+  const double cx = 12, cy = 10, ro = 9.1, ri = 6.6;
+  Image sign(kAdsW, kAdsH);
   for (int y = 0; y < kAdsH; ++y)
-    for (int x = 0; x < 30; ++x) {
+    for (int x = 0; x < 24; ++x) {
       const double dx = x + 0.5 - cx, dy = y + 0.5 - cy, d = std::sqrt(dx * dx + dy * dy);
-      const double slash = std::fabs((dx - dy) / std::sqrt(2.0));  // from the top left down
-      if ((d <= ro && d >= ri) || (d < ri && slash < 1.3))
-        put(im, x, y, dy > 3 ? red_dk : red);
-      else if (d > ro && d <= ro + 1)
-        put(im, x, y, kInk);
+      if (d > ro) continue;
+      put(sign, x, y, d >= ri ? (dx + dy > 4 ? red_dk : red) : (dx + dy > 5 ? paper_dk : paper));
     }
+  tiny_letters(sign, int(cx) - 4, int(cy) - 2, kInk);
+  for (int y = 0; y < kAdsH; ++y)
+    for (int x = 0; x < 24; ++x) {
+      const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+      if (std::hypot(dx, dy) < ri && std::fabs(dx - dy) / std::sqrt(2.0) < 1.1)
+        put(sign, x, y, dy > 2 ? red_dk : red);
+    }
+  outline(sign, kInk);
+  stamp(im, sign, 0, 0);
   return im;
 }
 
