@@ -10,6 +10,7 @@ void build_all(eng::Assets& a) {
   build_market(a);
   build_sounds(a);
   build_land(a);
+  build_shop(a);
 }
 
 }  // namespace art

@@ -16,5 +16,6 @@ void build_market(eng::Assets& a);     // market_art.cpp: customers, bosses, coi
 void build_crops(eng::Assets& a);      // crops.cpp: the 26 plant pictures sTomato .. sPeach
 void build_farm(eng::Assets& a);       // farm_art.cpp: planters, plots, fences, basket, shop tray
 void build_land(eng::Assets& a);       // land_art.cpp: mode buttons, banners, land marker
+void build_shop(eng::Assets& a);       // shop_art.cpp: shop panel, entry plates, gem packs, rays
 
 }  // namespace art

@@ -22,7 +22,10 @@ namespace game {
   X(sUnlockedPage) X(sUnlockextra) X(s_effect_unlock) X(s_levelBar) X(s_merge_particle)       \
   /* land buying and plant selling */                                                         \
   X(sBuyLandButton) X(sSellPlantButton) X(sBuyLandTop) X(sBuyLandBottom) X(sBuyland)          \
-  X(sLongButton)
+  X(sLongButton)                                                                              \
+  /* the shop panel */                                                                          \
+  X(sMenuShop) X(sShopIcons) X(sShopIcons1) X(sShopIcons2) X(sRadialSmall) X(sGemPouch)         \
+  X(sGemChest) X(sRemoveAds)
 
 // Every sound the rules play.
 #define PA_SOUNDS(X)                                                                            \
