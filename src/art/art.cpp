@@ -9,6 +9,8 @@ void build_all(eng::Assets& a) {
   build_farm(a);
   build_market(a);
   build_sounds(a);
+  build_card(a);
+  build_options(a);
 }
 
 }  // namespace art

@@ -15,5 +15,7 @@ void build_sounds(eng::Assets& a);     // sounds.cpp: effects, music and ambienc
 void build_market(eng::Assets& a);     // market_art.cpp: customers, bosses, coins, counters, unlock card
 void build_crops(eng::Assets& a);      // crops.cpp: the 26 plant pictures sTomato .. sPeach
 void build_farm(eng::Assets& a);       // farm_art.cpp: planters, plots, fences, basket, shop tray
+void build_card(eng::Assets& a);       // card_art.cpp: the message card, its buttons and font
+void build_options(eng::Assets& a);    // options_art.cpp: the options panel's row icons
 
 }  // namespace art

@@ -19,7 +19,8 @@ namespace game {
   X(sGoldSprayup) X(sGoldhud) X(sGoldsprayup2) X(sGrass) X(sGround) X(sLeafparticle)           \
   X(sMenuBg) X(sOntop) X(sPlanter) X(sPoof) X(sRadialSpin) X(sSoil) X(sSoilBack) X(sSoil_extra) \
   X(sSoilempty) X(sSparkle) X(sSparkle1) X(sSparkle2) X(sSplash) X(sSplash2) X(sTray_Top)      \
-  X(sUnlockedPage) X(sUnlockextra) X(s_effect_unlock) X(s_levelBar) X(s_merge_particle)
+  X(sUnlockedPage) X(sUnlockextra) X(s_effect_unlock) X(s_levelBar) X(s_merge_particle)     \
+  /* options */ X(sOptionIcons) X(sOptionRowMask)
 
 // Every sound the rules play.
 #define PA_SOUNDS(X)                                                                            \
