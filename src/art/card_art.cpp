@@ -176,14 +176,22 @@ Image card_frame() {
       const double d = depth_in(x, y, n, n, 6.5);
       if (d <= 0) continue;
       Rgba c;
-      if (d < 1) c = kOutline;
-      else if (d < 2) c = y < k ? rim : wood;
-      else if (d < 3) c = wood;
-      else if (d < 4) c = grain;
-      else if (d < 5) c = y >= n - k ? shade(wood, 0.9) : wood;
-      else if (d < 6) c = groove;
-      else if (d < 7) c = y < k ? lit : cream;
-      else c = cream;
+      if (d < 1)
+        c = kOutline;
+      else if (d < 2)
+        c = y < k ? rim : wood;
+      else if (d < 3)
+        c = wood;
+      else if (d < 4)
+        c = grain;
+      else if (d < 5)
+        c = y >= n - k ? shade(wood, 0.9) : wood;
+      else if (d < 6)
+        c = groove;
+      else if (d < 7)
+        c = y < k ? lit : cream;
+      else
+        c = cream;
       im.at(x, y) = c;
     }
   return im;
@@ -204,10 +212,14 @@ Image button_frame(const ButtonColours& k, bool pressed) {
       const double d = depth_in(x, y, n, n, 5.5);
       if (d <= 0) continue;
       Rgba c;
-      if (d < 1) c = kOutline;
-      else if (y >= n - 1 - lip) c = k.lip;
-      else if (d < 2 && y < CardArt::kCorner) c = pressed ? k.face : k.light;
-      else c = pressed ? shade(k.face, 0.92) : k.face;
+      if (d < 1)
+        c = kOutline;
+      else if (y >= n - 1 - lip)
+        c = k.lip;
+      else if (d < 2 && y < CardArt::kCorner)
+        c = pressed ? k.face : k.light;
+      else
+        c = pressed ? shade(k.face, 0.92) : k.face;
       im.at(x, y) = c;
     }
   if (!pressed)

@@ -57,7 +57,9 @@ const Image& Host::shown_pixels() {
   return overlay_->framebuffer();
 }
 
-bool Host::card_up() const { return modal_ && modal_->up(); }
+bool Host::card_up() const {
+  return modal_ && modal_->up();
+}
 
 int Host::advance(double now, int limit) {
   if (over()) return 0;
@@ -104,8 +106,10 @@ bool Host::press(PointerId who, const ViewPoint& p) {
 
 void Host::move(PointerId who, const ViewPoint& p) {
   if (!(held_ ? *held_ == who : who.mouse)) return;
-  if (card_press_) modal_->move(p.x, p.y);
-  else world_.input_move(p.x, p.y);
+  if (card_press_)
+    modal_->move(p.x, p.y);
+  else
+    world_.input_move(p.x, p.y);
 }
 
 void Host::release(PointerId who, const std::optional<ViewPoint>& at) {
@@ -150,8 +154,10 @@ void Host::script_press(double vx, double vy) {
 }
 
 void Host::script_move(double vx, double vy) {
-  if (card_press_) modal_->move(vx, vy);
-  else world_.input_move(vx, vy);
+  if (card_press_)
+    modal_->move(vx, vy);
+  else
+    world_.input_move(vx, vy);
 }
 
 void Host::script_release() {

@@ -8,11 +8,11 @@ namespace eng {
 
 namespace {
 
-constexpr Color kInk{0x3b, 0x24, 0x1a};   // the text: dark walnut on the cream
-constexpr double kDim = 0.45;             // the game behind the card
+constexpr Color kInk{0x3b, 0x24, 0x1a};  // the text: dark walnut on the cream
+constexpr double kDim = 0.45;            // the game behind the card
 constexpr double kShadow = 0.35;
 constexpr int kShadowDrop = 3;
-constexpr int kLip = 3;    // a button's raised edge below its face; pressed, it sinks by 2
+constexpr int kLip = 3;  // a button's raised edge below its face; pressed, it sinks by 2
 constexpr int kSink = 2;
 constexpr double kLabelScale = 2;
 
@@ -36,8 +36,8 @@ std::string shown_text(const std::string& s) {
 
 // A picture drawn in nine parts: its corners as they are, its edges stretched along them and
 // its middle both ways, so one small picture makes a card or a button of any size.
-void nine(Canvas& c, const Assets& a, SpriteId s, int frame, double x, double y, double w,
-          double h, Color tint, double alpha) {
+void nine(Canvas& c, const Assets& a, SpriteId s, int frame, double x, double y, double w, double h,
+          Color tint, double alpha) {
   const Picture* p = a.picture(s);
   if (!p) return;
   const int k = std::min({CardArt::kCorner, p->w / 2 - 1, p->h / 2 - 1});
@@ -52,8 +52,8 @@ void nine(Canvas& c, const Assets& a, SpriteId s, int frame, double x, double y,
     double dx = x;
     for (int i = 0; i < 3; ++i) {
       if (sw[i] > 0 && sh[j] > 0)
-        c.sprite_part(s, frame, src_x[i], src_y[j], src_w[i], src_h[j], dx, dy,
-                      sw[i] / src_w[i], sh[j] / src_h[j], tint, alpha);
+        c.sprite_part(s, frame, src_x[i], src_y[j], src_w[i], src_h[j], dx, dy, sw[i] / src_w[i],
+                      sh[j] / src_h[j], tint, alpha);
       dx += sw[i];
     }
     dy += sh[j];
@@ -86,7 +86,9 @@ std::vector<Modal::Question> Modal::waiting() const {
   return q;
 }
 
-std::string Modal::card_text() const { return up() ? cards_.front().text : std::string(); }
+std::string Modal::card_text() const {
+  return up() ? cards_.front().text : std::string();
+}
 
 bool Modal::answer_oldest(bool yes) {
   for (auto it = cards_.begin(); it != cards_.end(); ++it) {
@@ -136,8 +138,7 @@ std::optional<CardLayout> Modal::layout(double vw, double vh) const {
   const double inner = w - 2 * kPad;
   l.wrap = int(inner);
   const std::string text = shown_text(c.text);
-  const int text_h =
-      font_.valid() ? Canvas::text_height(font_, text, l.wrap, kLineSep) : kLineSep;
+  const int text_h = font_.valid() ? Canvas::text_height(font_, text, l.wrap, kLineSep) : kLineSep;
   const double h = kPad + text_h + kPad + kButtonH + kPad;
   l.card = {std::floor((vw - w) / 2), std::max(0.0, std::floor((vh - h) / 2)), w, h};
   l.text_top = l.card.y + kPad;
@@ -151,7 +152,8 @@ std::optional<CardLayout> Modal::layout(double vw, double vh) const {
   } else {
     const double bw = std::min<double>(kButtonMaxW, inner);
     l.buttons.push_back({{l.card.x + std::floor((w - bw) / 2), by, bw, double(kButtonH)},
-                         CardLayout::Answer::Ok, "OK"});
+                         CardLayout::Answer::Ok,
+                         "OK"});
   }
   return l;
 }
@@ -217,9 +219,9 @@ void Modal::draw(Canvas& c, double vw, double vh) const {
     const CardLayout::Button& b = l->buttons[i];
     // Pressed while the finger is still on it: the face sinks onto its edge.
     const bool down = pressing_ && press_button_ == int(i) && b.box.holds(px_, py_);
-    const int frame = (b.answer == CardLayout::Answer::No ? CardArt::kButtonStop
-                                                          : CardArt::kButtonGo) +
-                      (down ? 1 : 0);
+    const int frame =
+        (b.answer == CardLayout::Answer::No ? CardArt::kButtonStop : CardArt::kButtonGo) +
+        (down ? 1 : 0);
     const double by = b.box.y + dy + (down ? kSink : 0);
     const double bh = b.box.h - (down ? kSink : 0);
     nine(c, a, button_, frame, b.box.x, by, b.box.w, bh, kWhite, alpha);

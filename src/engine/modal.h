@@ -48,7 +48,8 @@ struct CardArt {
   // printable ASCII character, with "," and "$" as plain punctuation.
   static constexpr const char* kFont = "sCardFont";
   static constexpr const char* kGlyphs =
-      " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
+      " !\"#$%&'()*+,-./"
+      "0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
   static constexpr int kFontSep = 1;
   static constexpr int kCapRows = 7;  // the capitals' height, from the top of a frame
 };
@@ -57,7 +58,9 @@ struct CardArt {
 struct CardLayout {
   struct Box {
     double x = 0, y = 0, w = 0, h = 0;
-    bool holds(double px, double py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+    bool holds(double px, double py) const {
+      return px >= x && px < x + w && py >= y && py < y + h;
+    }
   };
   enum class Answer { Ok, Yes, No };
   struct Button {
@@ -81,14 +84,14 @@ class Modal : public Dialogs {
   };
 
   // Layout, in view units.
-  static constexpr int kMaxWidth = 240;    // the card on a wide view
-  static constexpr int kMargin = 10;       // the least room left and right of it
-  static constexpr int kPad = 14;          // inside the card, around the text and the buttons
-  static constexpr int kLineSep = 12;      // between the tops of two lines of text
-  static constexpr int kButtonH = 28;      // a fingertip, on a phone's 188-unit view too
+  static constexpr int kMaxWidth = 240;  // the card on a wide view
+  static constexpr int kMargin = 10;     // the least room left and right of it
+  static constexpr int kPad = 14;        // inside the card, around the text and the buttons
+  static constexpr int kLineSep = 12;    // between the tops of two lines of text
+  static constexpr int kButtonH = 28;    // a fingertip, on a phone's 188-unit view too
   static constexpr int kButtonMaxW = 88;
   static constexpr int kButtonGap = 12;
-  static constexpr int kPopFrames = 10;    // the card's way in
+  static constexpr int kPopFrames = 10;  // the card's way in
 
   explicit Modal(Mode mode = Mode::Cards) : mode_(mode) {}
   Mode mode() const { return mode_; }
@@ -148,7 +151,7 @@ class Modal : public Dialogs {
   int next_id_ = 1;
   int age_ = 0;  // frames the front card has been up
   bool pressing_ = false;
-  int press_button_ = -1;  // the button the press began on
+  int press_button_ = -1;   // the button the press began on
   double px_ = 0, py_ = 0;  // the pressing pointer, view units
   // Art.
   const Assets* assets_ = nullptr;

@@ -47,20 +47,22 @@ void draw_row(eng::Entity& row, const std::string& label, double scale, eng::Col
   row.world().canvas().text(gs().fontbig2, row.x + kLabelGap, row.y, label, st);
 }
 
-const char* switch_word(double on) { return on == 1 ? "ON" : "OFF"; }
+const char* switch_word(double on) {
+  return on == 1 ? "ON" : "OFF";
+}
 
 }  // namespace
 
 const std::vector<SoundLevel>& sound_levels() {
   static const std::vector<SoundLevel> levels = {
-      {"pickup", 0.3},       {"plantplant", 0.5},    {"merge2", 0.5},      {"merge3", 0.5},
-      {"sale", 0.5},         {"menuclose1", 0.5},    {"boss_sold", 0.5},   {"foodunlock", 0.5},
-      {"transition1", 0.75}, {"transition3", 0.75},  {"ambience", 1},      {"scoin1", 1},
-      {"scoin2", 1},         {"scoin3", 1},          {"scoin4", 1},        {"box1", 1},
-      {"box2", 1},           {"buyland1", 1},        {"buyland2", 1},      {"errorbuy", 1},
-      {"purchase2", 1},      {"purchase3", 1},       {"clickpop1", 1},     {"bosssound2", 1},
-      {"Poof", 1},           {"landbuyopen", 1},     {"plantsellopen", 1}, {"chestsound", 1},
-      {"chestunlock", 1},    {"chestopen", 1},       {"SpinTick", 1},      {"prize1", 1},
+      {"pickup", 0.3},       {"plantplant", 0.5},   {"merge2", 0.5},      {"merge3", 0.5},
+      {"sale", 0.5},         {"menuclose1", 0.5},   {"boss_sold", 0.5},   {"foodunlock", 0.5},
+      {"transition1", 0.75}, {"transition3", 0.75}, {"ambience", 1},      {"scoin1", 1},
+      {"scoin2", 1},         {"scoin3", 1},         {"scoin4", 1},        {"box1", 1},
+      {"box2", 1},           {"buyland1", 1},       {"buyland2", 1},      {"errorbuy", 1},
+      {"purchase2", 1},      {"purchase3", 1},      {"clickpop1", 1},     {"bosssound2", 1},
+      {"Poof", 1},           {"landbuyopen", 1},    {"plantsellopen", 1}, {"chestsound", 1},
+      {"chestunlock", 1},    {"chestopen", 1},      {"SpinTick", 1},      {"prize1", 1},
       {"prize2", 1},         {"SpinStart", 1},
   };
   return levels;
@@ -83,7 +85,9 @@ void oSave::describe(eng::FieldVisitor& v) {
   v("saved", saved);
 }
 
-void oSave::on_create() { dress(*this, kSaveIcon); }
+void oSave::on_create() {
+  dress(*this, kSaveIcon);
+}
 
 void oSave::on_step() {
   follow(*this, kRowX, kSaveY);
@@ -129,9 +133,13 @@ void oSound::on_step() {
   image_index = on ? kSoundOn : kSoundOff;
 }
 
-void oSound::on_press() { gs().sound = gs().sound == 1 ? 0 : 1; }
+void oSound::on_press() {
+  gs().sound = gs().sound == 1 ? 0 : 1;
+}
 
-void oSound::on_draw() { draw_row(*this, "SOUND: " + word, 0.7, eng::kWhite); }
+void oSound::on_draw() {
+  draw_row(*this, "SOUND: " + word, 0.7, eng::kWhite);
+}
 
 // ---------------------------------------------------------------- MUSIC
 
@@ -140,7 +148,9 @@ void oMusic::describe(eng::FieldVisitor& v) {
   v("word", word);
 }
 
-void oMusic::on_create() { dress(*this, kMusicOn); }
+void oMusic::on_create() {
+  dress(*this, kMusicOn);
+}
 
 void oMusic::on_step() {
   follow(*this, kRowX, kMusicY);
@@ -153,9 +163,13 @@ void oMusic::on_step() {
   image_index = on ? kMusicOn : kMusicOff;
 }
 
-void oMusic::on_press() { gs().music = gs().music == 1 ? 0 : 1; }
+void oMusic::on_press() {
+  gs().music = gs().music == 1 ? 0 : 1;
+}
 
-void oMusic::on_draw() { draw_row(*this, "MUSIC: " + word, 0.7, eng::kWhite); }
+void oMusic::on_draw() {
+  draw_row(*this, "MUSIC: " + word, 0.7, eng::kWhite);
+}
 
 // ---------------------------------------------------------------- RESET GAME
 
@@ -164,9 +178,13 @@ void oReset::describe(eng::FieldVisitor& v) {
   v("msg", msg);
 }
 
-void oReset::on_create() { dress(*this, kResetIcon); }
+void oReset::on_create() {
+  dress(*this, kResetIcon);
+}
 
-void oReset::on_end_step() { follow(*this, kResetX, kResetY); }
+void oReset::on_end_step() {
+  follow(*this, kResetX, kResetY);
+}
 
 void oReset::on_press() {
   eng::Dialogs* d = world().platform().dialogs;
@@ -203,6 +221,8 @@ void oReset::reset_game() {
   w.restart();
 }
 
-void oReset::on_draw() { draw_row(*this, "RESET GAME", 0.6, kResetRed); }
+void oReset::on_draw() {
+  draw_row(*this, "RESET GAME", 0.6, kResetRed);
+}
 
 }  // namespace game
