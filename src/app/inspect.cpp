@@ -1,5 +1,6 @@
 #include "app/inspect.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -81,6 +82,22 @@ Json entities_json(eng::World& w, std::string_view kind) {
   if (!k) return arr;
   for (eng::Entity& e : w.all_of(*k)) arr.push_back(entity_json(w, e));
   return arr;
+}
+
+void add_dialogs_json(Json& j, const eng::Modal& d, const eng::ViewRect& view) {
+  j["messages"] = d.messages();
+  const std::vector<eng::Modal::Question> q = d.waiting();
+  j["question"] = q.empty() ? Json(nullptr) : Json{{"id", q.front().id}, {"text", q.front().text}};
+  const std::optional<eng::CardLayout> l = d.layout(view.w, view.h);
+  if (!l) {
+    j["card"] = nullptr;
+    return;
+  }
+  Json buttons = Json::array();
+  for (const eng::CardLayout::Button& b : l->buttons)
+    buttons.push_back(
+        {{"label", b.label}, {"x", b.box.x}, {"y", b.box.y}, {"w", b.box.w}, {"h", b.box.h}});
+  j["card"] = {{"text", d.card_text()}, {"buttons", buttons}};
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "engine/modal.h"
 #include "engine/world.h"
 
 namespace app {
@@ -18,5 +19,10 @@ Json state_json(eng::World& w);
 Json entity_json(eng::World& w, eng::Entity& e);
 // Every entity of the kind (derived kinds included); an empty array for an unknown kind.
 Json entities_json(eng::World& w, std::string_view kind);
+// What the card dialogs hold, added to a state object: "messages" (every message given so far),
+// "question" (the oldest question waiting, {"id", "text"}, or null) and "card" (the card up, its
+// "text" and its "buttons" with "label" and their box "x", "y", "w", "h" in view units; null
+// while none is up).
+void add_dialogs_json(Json& state, const eng::Modal& dialogs, const eng::ViewRect& view);
 
 }  // namespace app

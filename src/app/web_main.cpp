@@ -36,8 +36,8 @@ const char* answer(const Json& j) {
 
 extern "C" {
 
-// The game-wide fields, as farmsim's `state` gives them, plus the plants and what the page
-// needs to find things on the screen (the display the game was started with).
+// The game-wide fields, as farmsim's `state` gives them (the cards included), plus the plants
+// and what the page needs to find things on the screen (the display the game was started with).
 EMSCRIPTEN_KEEPALIVE const char* pa_state_json() {
   if (!g_game) return answer(nullptr);
   eng::World& w = g_game->world();
@@ -49,6 +49,7 @@ EMSCRIPTEN_KEEPALIVE const char* pa_state_json() {
   j["render_scale"] = w.render_scale();
   j["audio_render"] = w.audio_render;
   j["plants"] = entities_json("oFood");
+  app::add_dialogs_json(j, g_page->dialogs(), w.view());
   return answer(j);
 }
 

@@ -11,6 +11,8 @@ void build_all(eng::Assets& a) {
   build_sounds(a);
   build_land(a);
   build_shop(a);
+  build_card(a);
+  build_options(a);
 }
 
 }  // namespace art

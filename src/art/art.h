@@ -17,5 +17,7 @@ void build_crops(eng::Assets& a);      // crops.cpp: the 26 plant pictures sToma
 void build_farm(eng::Assets& a);       // farm_art.cpp: planters, plots, fences, basket, shop tray
 void build_land(eng::Assets& a);       // land_art.cpp: mode buttons, banners, land marker
 void build_shop(eng::Assets& a);       // shop_art.cpp: shop panel, entry plates, gem packs, rays
+void build_card(eng::Assets& a);       // card_art.cpp: the message card, its buttons and font
+void build_options(eng::Assets& a);    // options_art.cpp: the options panel's row icons
 
 }  // namespace art

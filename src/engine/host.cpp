@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/ad_standin.h"
+#include "engine/modal.h"
 
 namespace eng {
 
@@ -11,9 +12,16 @@ Host::Host(World& world, Frontend& frontend)
     : world_(world),
       frontend_(frontend),
       ads_(frontend.ad_standin()),
+      modal_(frontend.modal()),
       pacer_(World::kFps, kMaxCatchUp) {
   if (ads_) ads_->set_post([&world](AsyncEvent e) { world.post_async(std::move(e)); });
+  if (modal_) {
+    modal_->set_post([&world](AsyncEvent e) { world.post_async(std::move(e)); });
+    modal_->attach(world.assets());
+  }
 }
+
+Host::~Host() = default;
 
 // ---------------------------------------------------------------- frames
 
@@ -21,14 +29,36 @@ void Host::run_frame() {
   if (over()) return;
   world_.frame();
   if (ads_) ads_->tick();
+  if (modal_) modal_->tick();
   frontend_.frame_ran();
   if (world_.ended()) frontend_.game_ended();
 }
 
 void Host::present() {
-  // The advert stand-in's banner and full-screen card are to be drawn over the frame here,
+  // The advert stand-in's banner and full-screen card are to be drawn over the frame here too,
   // so that every platform shows them alike.
-  frontend_.present({world_.canvas().framebuffer(), world_.view(), world_.render_scale()});
+  frontend_.present({shown_pixels(), world_.view(), world_.render_scale()});
+}
+
+const Image& Host::shown_pixels() {
+  const Image& frame = world_.canvas().framebuffer();
+  if (!card_up()) return frame;
+  // Drawn over a copy: the world's frame stays as the world drew it, and a frame handed over
+  // twice does not get the card twice.
+  if (!overlay_) overlay_ = std::make_unique<Canvas>(world_.assets());
+  const ViewRect& v = world_.view();
+  const int scale = world_.render_scale();
+  const ViewRect at_origin{0, 0, v.w, v.h};
+  if (frame.w == int(std::lround(v.w * scale)) && frame.h == int(std::lround(v.h * scale)))
+    overlay_->begin_frame_over(frame, at_origin, scale);
+  else
+    overlay_->begin_frame(at_origin, scale);  // the world drew nothing of this view
+  modal_->draw(*overlay_, v.w, v.h);
+  return overlay_->framebuffer();
+}
+
+bool Host::card_up() const {
+  return modal_ && modal_->up();
 }
 
 int Host::advance(double now, int limit) {
@@ -65,31 +95,86 @@ int Host::step(int n) {
 bool Host::press(PointerId who, const ViewPoint& p) {
   if (held_ || !p.inside) return false;
   held_ = who;
+  if (card_up()) {
+    card_press_ = true;
+    modal_->press(p.x, p.y, world_.view().w, world_.view().h);
+    return true;
+  }
   world_.input_press(p.x, p.y);
   return true;
 }
 
 void Host::move(PointerId who, const ViewPoint& p) {
-  if (held_ ? *held_ == who : who.mouse) world_.input_move(p.x, p.y);
+  if (!(held_ ? *held_ == who : who.mouse)) return;
+  if (card_press_)
+    modal_->move(p.x, p.y);
+  else
+    world_.input_move(p.x, p.y);
 }
 
 void Host::release(PointerId who, const std::optional<ViewPoint>& at) {
   if (held_ != who) return;
+  if (card_press_) {
+    if (at) modal_->move(at->x, at->y);
+    held_.reset();
+    card_press_ = false;
+    modal_->release(world_.view().w, world_.view().h);
+    return;
+  }
   if (at) world_.input_move(at->x, at->y);
   let_go();
 }
 
 void Host::let_go() {
   held_.reset();
+  if (card_press_) {
+    card_press_ = false;
+    modal_->cancel_press();
+    return;
+  }
   world_.input_release();
 }
 
 void Host::right_press(const ViewPoint& p) {
-  if (p.inside) world_.input_right_press(p.x, p.y);
+  if (p.inside && !card_up()) world_.input_right_press(p.x, p.y);
 }
 
 void Host::middle_press(const ViewPoint& p) {
-  if (p.inside) world_.input_middle_press(p.x, p.y);
+  if (p.inside && !card_up()) world_.input_middle_press(p.x, p.y);
+}
+
+void Host::script_press(double vx, double vy) {
+  if (card_up()) {
+    card_press_ = true;
+    modal_->press(vx, vy, world_.view().w, world_.view().h);
+    return;
+  }
+  world_.input_move(vx, vy);
+  world_.input_press(vx, vy);
+}
+
+void Host::script_move(double vx, double vy) {
+  if (card_press_)
+    modal_->move(vx, vy);
+  else
+    world_.input_move(vx, vy);
+}
+
+void Host::script_release() {
+  if (!card_press_) {
+    world_.input_release();
+    return;
+  }
+  card_press_ = false;
+  modal_->release(world_.view().w, world_.view().h);
+}
+
+void Host::script_right_press(double vx, double vy) {
+  if (!card_up()) world_.input_right_press(vx, vy);
+}
+
+void Host::script_middle_press(double vx, double vy) {
+  if (!card_up()) world_.input_middle_press(vx, vy);
 }
 
 void Host::answer(int id, bool yes) {

@@ -35,11 +35,18 @@
 //   6. Closing: `close()` is the window being closed: the suspend notice, the frame that saves,
 //      the end of the game and the frame that ends it. `halt()` stops for good without another
 //      frame (the save folder is about to be replaced).
+//   7. Cards: where the frontend offers the card dialogs (engine/modal.h), the card up is drawn
+//      over every frame handed to `present`, it moves on once per game frame, and its answers
+//      reach the world as async events. While a card is up, every press (right and middle ones
+//      too) goes to the card alone, and so do the moves and the release of that press: the
+//      world sees none of them. A press the world took before the card came up keeps its moves
+//      and its release in the world, so nothing stays held there. Keys go on to the world.
 // Input reaches the world in the order it was delivered; which frame takes it is the world's
 // rule (engine/world.h, phase 4).
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "engine/world.h"
@@ -47,6 +54,7 @@
 namespace eng {
 
 class AdStandin;
+class Modal;
 
 // Game frames at a fixed rate, whatever the display refreshes at: real time accumulates and
 // every whole frame period of it makes one frame due. After a stall (a dragged window, a
@@ -136,6 +144,9 @@ class Frontend {
   // The advert stand-in the platform offers the game, for the host to tick and connect to the
   // world; none where a real service runs.
   virtual AdStandin* ad_standin() { return nullptr; }
+  // The card dialogs the platform offers the game, for the host to draw, tick, route the
+  // pointer to and connect to the world; none where the platform shows its own.
+  virtual Modal* modal() { return nullptr; }
   // No frames run while the game is in the background (a hidden browser tab).
   virtual bool frames_stop_in_background() const { return false; }
 };
@@ -146,6 +157,7 @@ class Host {
 
   // `world` (entered its first room, no frame run yet) and `frontend` must outlive the host.
   Host(World& world, Frontend& frontend);
+  ~Host();
   Host(const Host&) = delete;
   Host& operator=(const Host&) = delete;
 
@@ -164,6 +176,8 @@ class Host {
   int step(int n);
   // Hands the last frame to the frontend again.
   void present();
+  // The last frame as it is shown: the world's, with the card up drawn over it.
+  const Image& shown_pixels();
 
   // ---- input
   // True when the press took the pointer.
@@ -178,6 +192,16 @@ class Host {
   // The player's answer to the question `id` asked through the platform's dialogs.
   void answer(int id, bool yes);
   bool pointer_held() const { return held_.has_value(); }
+  // A card is up and takes the pointer.
+  bool card_up() const;
+  // The pointer as a script gives it (farmsim), in view units: straight to the world, repeated
+  // presses and points off the view included, except that a card up takes the presses (and
+  // their moves and releases) as it takes the player's.
+  void script_press(double vx, double vy);
+  void script_move(double vx, double vy);
+  void script_release();
+  void script_right_press(double vx, double vy);
+  void script_middle_press(double vx, double vy);
 
   // ---- the background and the end
   void set_focused(bool focused);
@@ -196,6 +220,9 @@ class Host {
   World& world_;
   Frontend& frontend_;
   AdStandin* ads_;
+  Modal* modal_;
+  std::unique_ptr<Canvas> overlay_;  // the frame with the card over it
+  bool card_press_ = false;          // the held pointer pressed on a card
   FramePacer pacer_;
   BackgroundTracker background_;
   std::optional<PointerId> held_;

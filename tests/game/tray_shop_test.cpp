@@ -6,6 +6,7 @@
 
 #include "farm_fixture.h"
 #include "game/core/util.h"
+#include "game/ui/options.h"
 
 namespace {
 
@@ -114,6 +115,8 @@ TEST(TrayBuying, NoEmptyPlotTakesNothing) {
   Farm f;
   fill_plots(f);
   const int plants = f.count_plants();
+  // The SOUND row sets errorbuy's volume back every frame; without it the tray's 0.7 stays.
+  for (auto& s : f.w().all<game::oSound>()) s.destroy();
   f.sounds();
   tap_entry(f, 1);
   EXPECT_TRUE(f.played("errorbuy"));

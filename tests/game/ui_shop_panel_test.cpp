@@ -36,7 +36,7 @@ game::oShop& shop_button(Farm& f) {
   return *f.w().first<game::oShop>();
 }
 const std::vector<std::string>& messages(Farm& f) {
-  return f.g.simulator().platform().dialogs().messages;
+  return f.g.simulator().platform().dialogs().messages();
 }
 
 // The shop as a press on its button leaves it: the button wishes it open and so does the panel,
@@ -100,7 +100,7 @@ TEST(ShopPurchases, EveryPressShowsItsMessageAndAddsItsGemsAgain) {
       EXPECT_EQ(messages(f).back(), p.message);
       EXPECT_EQ(f.gs().gems, gems + n * p.gems);
     }
-    EXPECT_TRUE(f.g.simulator().platform().dialogs().questions.empty());
+    EXPECT_TRUE(f.g.simulator().platform().dialogs().waiting().empty());
   }
 }
 

@@ -17,18 +17,24 @@ CliRun farmsim(const std::string& args, const std::string& script) {
 }
 
 TEST(FarmsimCli, StatePrintsEveryGameWideField) {
-  CliRun r = farmsim("--now 46000", "state\n");
-  ASSERT_EQ(r.code, 0) << r.out;
-  auto j = nlohmann::json::parse(r.out);
-  for (const char* f : {"tomato", "peach", "gold", "gems", "foodunlocked", "level", "levelneeded",
-                        "landcost", "customers_welcome", "cust1", "cust5", "lastchest", "lastspin",
-                        "sound", "music", "timesaved", "secondsoffline", "secondssincelastchest",
-                        "landbuying", "sellplantselected", "dragsprite", "draglevel", "dragx",
-                        "drag_speedx", "doubleplant", "goldbasket", "pause", "madesale",
-                        "dropsound", "testing", "BANNER_ID", "REWARD_ID", "banner_h", "banner_h2",
-                        "view_ratio", "room", "frame", "view"})
-    EXPECT_TRUE(j.contains(f)) << f;
-  EXPECT_EQ(j["frame"], 0);
+  for (const char* args : {"--now 46000", "--now 46000 --cards"}) {
+    SCOPED_TRACE(args);
+    CliRun r = farmsim(args, "state\n");
+    ASSERT_EQ(r.code, 0) << r.out;
+    auto j = nlohmann::json::parse(r.out);
+    for (const char* f : {"tomato", "peach", "gold", "gems", "foodunlocked", "level", "levelneeded",
+                          "landcost", "customers_welcome", "cust1", "cust5", "lastchest", "lastspin",
+                          "sound", "music", "timesaved", "secondsoffline", "secondssincelastchest",
+                          "landbuying", "sellplantselected", "dragsprite", "draglevel", "dragx",
+                          "drag_speedx", "doubleplant", "goldbasket", "pause", "madesale",
+                          "dropsound", "testing", "BANNER_ID", "REWARD_ID", "banner_h", "banner_h2",
+                          "view_ratio", "room", "frame", "view", "messages", "question", "card"})
+      EXPECT_TRUE(j.contains(f)) << f;
+    EXPECT_EQ(j["frame"], 0);
+    EXPECT_EQ(j["messages"], nlohmann::json::array());
+    EXPECT_TRUE(j["question"].is_null());
+    EXPECT_TRUE(j["card"].is_null());
+  }
 }
 
 TEST(FarmsimCli, ABadLineIsReportedOnOneLineWithItsNumber) {
@@ -44,6 +50,8 @@ TEST(FarmsimCli, ABadLineIsReportedOnOneLineWithItsNumber) {
       {"spawn oNothing 0 0\n", "line 1: unknown kind"},
       {"destroy 99999\n", "line 1: no entity"},
       {"clock 5\n", "line 1:"},
+      {"dialog yes\n", "line 1: no question is waiting"},
+      {"dialog maybe\n", "line 1: 'dialog' takes yes or no"},
   };
   for (const Case& c : cases) {
     CliRun r = farmsim("", c.script);

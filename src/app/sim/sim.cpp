@@ -51,7 +51,11 @@ Simulator::Simulator(const SimOptions& o) {
 
 void Simulator::frames(int n) { host_->step(n); }
 
-std::string Simulator::state_json() { return app::state_json(world()).dump(); }
+std::string Simulator::state_json() {
+  app::Json j = app::state_json(world());
+  app::add_dialogs_json(j, platform_->dialogs(), world().view());
+  return j.dump();
+}
 
 std::string Simulator::entities_json(const std::string& kind) {
   return app::entities_json(world(), kind).dump();
@@ -93,9 +97,8 @@ std::string Simulator::sounds_json() {
 }
 
 bool Simulator::screenshot(const std::string& path) {
-  eng::World& w = world();
-  w.draw();
-  return eng::write_png(path, w.canvas().framebuffer());
+  world().draw();
+  return eng::write_png(path, host_->shown_pixels());
 }
 
 bool Simulator::run_line(const std::string& raw, std::ostream& out, std::string& error) {
@@ -127,41 +130,32 @@ bool Simulator::run_line(const std::string& raw, std::ostream& out, std::string&
       return false;
     }
     frames(int(n));
-  } else if (cmd == "press" || cmd == "move" || cmd == "tap") {
+  } else if (cmd == "press" || cmd == "move" || cmd == "tap" || cmd == "vpress" ||
+             cmd == "vmove" || cmd == "vtap") {
     if (!xy(x, y)) return false;
-    const double vx = x - w.view().x, vy = y - w.view().y;
-    if (cmd == "move") {
-      w.input_move(vx, vy);
+    // Room units are taken through the view as it is when the line is read.
+    const bool room = cmd[0] != 'v';
+    const double vx = room ? x - w.view().x : x, vy = room ? y - w.view().y : y;
+    const std::string what = room ? cmd : cmd.substr(1);
+    eng::Host& h = *host_;
+    if (what == "move") {
+      h.script_move(vx, vy);
     } else {
-      w.input_move(vx, vy);
-      w.input_press(vx, vy);
-      if (cmd == "tap") {
+      h.script_press(vx, vy);
+      if (what == "tap") {
         frames(1);
-        w.input_release();
-        frames(1);
-      }
-    }
-  } else if (cmd == "vpress" || cmd == "vmove" || cmd == "vtap") {
-    if (!xy(x, y)) return false;
-    if (cmd == "vmove") {
-      w.input_move(x, y);
-    } else {
-      w.input_move(x, y);
-      w.input_press(x, y);
-      if (cmd == "vtap") {
-        frames(1);
-        w.input_release();
+        h.script_release();
         frames(1);
       }
     }
   } else if (cmd == "release") {
     if (!want(0)) return false;
-    w.input_release();
+    host_->script_release();
   } else if (cmd == "rpress" || cmd == "mpress") {
     if (!xy(x, y)) return false;
     const double vx = x - w.view().x, vy = y - w.view().y;
-    if (cmd == "rpress") w.input_right_press(vx, vy);
-    else w.input_middle_press(vx, vy);
+    if (cmd == "rpress") host_->script_right_press(vx, vy);
+    else host_->script_middle_press(vx, vy);
   } else if (cmd == "key") {
     if (!want(1)) return false;
     static const std::pair<const char*, eng::Key> keys[] = {{"R", eng::Key::R},
@@ -209,14 +203,10 @@ bool Simulator::run_line(const std::string& raw, std::ostream& out, std::string&
       error = "'dialog' takes yes or no";
       return false;
     }
-    auto& d = platform_->dialogs();
-    if (d.pending.empty()) {
+    if (!platform_->dialogs().answer_oldest(a[1] == "yes")) {
       error = "no question is waiting for an answer";
       return false;
     }
-    int id = d.pending.front();
-    d.pending.erase(d.pending.begin());
-    host_->answer(id, a[1] == "yes");
   } else if (cmd == "set") {
     if (!want(2)) return false;
     if (!eng::set_field([](eng::FieldVisitor& v) { game::gs().describe(v); }, a[1], a[2])) {
@@ -321,7 +311,7 @@ int farmsim_main(int argc, char** argv) {
   auto fail = [](const std::string& m) {
     std::cerr << "farmsim: " << m << "\n"
               << "usage: farmsim [--save-dir DIR] [--seed N] [--now DAYS] [--display WxH] "
-                 "[--scale N] [--storage-fault KIND] [--script FILE|-] [--test-card FILE.png]\n";
+                 "[--scale N] [--storage-fault KIND] [--cards] [--script FILE|-] [--test-card FILE.png]\n";
     return 2;
   };
   for (int i = 1; i < argc; ++i) {
@@ -359,6 +349,8 @@ int farmsim_main(int argc, char** argv) {
       auto f = value(v) ? eng::parse_storage_fault(v) : std::nullopt;
       if (!f) return fail("--storage-fault takes none, after-write or readonly");
       o.platform.fault = *f;
+    } else if (arg == "--cards") {
+      o.platform.cards = true;
     } else if (arg == "--test-card") {
       if (!value(test_card)) return fail("--test-card needs a PNG file");
     } else if (arg == "--script") {

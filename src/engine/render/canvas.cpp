@@ -759,6 +759,17 @@ void Canvas::begin_frame(const ViewRect& view, int scale) {
   std::fill(fb_.px.begin(), fb_.px.end(), Rgba{0, 0, 0, 255});
 }
 
+void Canvas::begin_frame_over(const Image& under, const ViewRect& view, int scale) {
+  view_ = view;
+  scale_ = std::max(1, scale);
+  target_ = 0;
+  cut_ = false;
+  if (discard_) return;
+  // An opaque straight pixel is the same bytes premultiplied, so the frame is taken as it is.
+  fb_ = under;
+  for (Rgba& p : fb_.px) p.a = 255;
+}
+
 bool Canvas::target(Target& t) {
   if (discard_) return false;
   if (target_ == 0) {

@@ -45,6 +45,9 @@ class Canvas {
   // Starts a frame: the framebuffer becomes view.w*scale x view.h*scale pixels, cleared to
   // opaque black, and drawing goes to it.
   void begin_frame(const ViewRect& view, int scale);
+  // Starts a frame over a finished one (`under`, straight RGBA, opaque, view.w*scale x
+  // view.h*scale pixels) instead of black, to draw something over it.
+  void begin_frame_over(const Image& under, const ViewRect& view, int scale);
   const Image& framebuffer() const { return fb_; }
   int scale() const { return scale_; }
   const ViewRect& view() const { return view_; }

@@ -25,7 +25,8 @@ namespace game {
   X(sLongButton)                                                                              \
   /* the shop panel */                                                                          \
   X(sMenuShop) X(sShopIcons) X(sShopIcons1) X(sShopIcons2) X(sRadialSmall) X(sGemPouch)         \
-  X(sGemChest) X(sRemoveAds)
+  X(sGemChest) X(sRemoveAds)                                                                  \
+  /* options */ X(sOptionIcons) X(sOptionRowMask)
 
 // Every sound the rules play.
 #define PA_SOUNDS(X)                                                                            \

@@ -49,6 +49,7 @@ class oMenuparent : public eng::Entity {
 class oMenuOptions : public oMenuparent {
   ENG_KIND(oMenuOptions, oMenuparent)
   oMenuOptions() { menu_name = "OPTIONS"; }
+  void on_create() override;  // makes the save, sound and music rows (options.cpp)
 };
 
 class oMenuStorage : public oMenuparent {

@@ -2,7 +2,8 @@
 
 namespace headless {
 
-HeadlessPlatform::HeadlessPlatform(const Options& o) : clock_(o.now) {
+HeadlessPlatform::HeadlessPlatform(const Options& o)
+    : clock_(o.now), dialogs_(o.cards ? eng::Modal::Mode::Cards : eng::Modal::Mode::Recorded) {
   if (o.save_dir) {
     storage_ = std::make_unique<eng::FileStorage>(*o.save_dir, o.fault);
   } else {

@@ -1,14 +1,15 @@
 #pragma once
 // The platform for scripts and tests: a settable clock, a save folder (or memory), the advert
-// stand-in in its scripted mode and a question dialog that waits for the script.
+// stand-in in its scripted mode, and the card dialogs: recorded for the script to answer, or
+// shown as cards the script taps, as the player's are.
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/ad_standin.h"
 #include "engine/file_storage.h"
 #include "engine/host.h"
+#include "engine/modal.h"
 #include "engine/platform.h"
 
 namespace headless {
@@ -26,26 +27,15 @@ class ManualClock : public eng::Clock {
   double now_;
 };
 
-// Questions wait for the script's answer.
-class ScriptDialogs : public eng::Dialogs {
- public:
-  void message(const std::string& text) override { messages.push_back(text); }
-  int ask(const std::string& text) override {
-    questions.push_back(text);
-    pending.push_back(next_id);
-    return next_id++;
-  }
-  std::vector<std::string> messages, questions;
-  std::vector<int> pending;  // ids of questions not answered yet, oldest first
-  int next_id = 1;
-};
-
 struct Options {
   std::optional<std::string> save_dir;  // memory when none
   eng::StorageFault fault = eng::StorageFault::None;
   double now = 0;
   int display_w = 2048, display_h = 2732;
   bool display_given = false;  // a real screen size: the view follows it
+  // Messages and questions as cards over the frame that take the pointer, as on the desktop
+  // and in the browser; otherwise they are only recorded.
+  bool cards = false;
 };
 
 // As a frontend it shows nothing (a screenshot draws the frame when it is asked for); its clock
@@ -59,17 +49,18 @@ class HeadlessPlatform : public eng::Frontend {
   void present(const eng::ShownFrame&) override {}
   void frame_ran() override { clock_.add_seconds(1.0 / eng::World::kFps); }
   eng::AdStandin* ad_standin() override { return &ads_; }
+  eng::Modal* modal() override { return &dialogs_; }
 
   eng::Platform& platform() { return platform_; }
   ManualClock& clock() { return clock_; }
-  ScriptDialogs& dialogs() { return dialogs_; }
+  eng::Modal& dialogs() { return dialogs_; }
   eng::AdStandin& ads() { return ads_; }
   eng::Storage& storage() { return *storage_; }
 
  private:
   ManualClock clock_;
   std::unique_ptr<eng::Storage> storage_;
-  ScriptDialogs dialogs_;
+  eng::Modal dialogs_;
   eng::AdStandin ads_{eng::AdStandin::Options{.mode = eng::AdStandin::Mode::Scripted}};
   eng::Platform platform_;
 };

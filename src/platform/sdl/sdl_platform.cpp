@@ -294,12 +294,6 @@ struct Desktop::Impl {
       host.advance(seconds(), limit);
       if (host.over()) return 0;
       if (dirty) host.present();
-      if (services.dialogs().pending()) {
-        services.dialogs().show_pending(screen.window(), host);
-        // The time spent answering is not made up for with a burst of frames.
-        host.forgive_time();
-        continue;
-      }
       SDL_Delay(Uint32(std::max(1.0, std::floor(host.until_next() * 1000.0))));
     }
   }
@@ -444,5 +438,6 @@ eng::Platform& Desktop::platform() { return impl_->services.platform(); }
 int Desktop::run(eng::Host& host) { return impl_->run(host); }
 void Desktop::present(const eng::ShownFrame& frame) { impl_->present(frame); }
 eng::AdStandin* Desktop::ad_standin() { return &impl_->services.ads(); }
+eng::Modal* Desktop::modal() { return &impl_->services.dialogs(); }
 
 }  // namespace desktop

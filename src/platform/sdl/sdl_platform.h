@@ -1,7 +1,8 @@
 #pragma once
 // The desktop: an SDL2 window that shows the host's frames letterboxed, delivers the mouse,
 // touch, keys and window events to the host, plays the world's sound, and keeps the save
-// folder, the clock, message boxes and the advert stand-in. The host runs the frames.
+// folder, the clock, the message and question cards and the advert stand-in. The host runs the
+// frames (and draws the cards over them).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,13 +29,14 @@ class Desktop : public eng::Frontend {
   // Opens the display and the window (hidden until the first frame is shown); false, with the
   // reason on stderr, when no display can be opened.
   bool open();
-  // What the game is offered: the clock, the save folder, the stand-in, message boxes.
+  // What the game is offered: the clock, the save folder, the stand-in, the cards.
   eng::Platform& platform();
   // Plays the host's game until the window is closed or the game ends; returns the exit code.
   int run(eng::Host& host);
 
   void present(const eng::ShownFrame& frame) override;
   eng::AdStandin* ad_standin() override;
+  eng::Modal* modal() override;
 
  private:
   struct Impl;

@@ -138,17 +138,6 @@ var paPage = (function () {
     });
   }
 
-  function message(text) {
-    setTimeout(function () { window.alert(text.replace(/\r/g, '')); }, 0);
-  }
-
-  function ask(id, text) {
-    setTimeout(function () {
-      var yes = window.confirm(text.replace(/\r/g, ''));
-      if (running) Module._pa_answer(id, yes ? 1 : 0);
-    }, 0);
-  }
-
   function ended() {
     isEnded = true;
     body.classList.add('ended');
@@ -336,5 +325,5 @@ var paPage = (function () {
     },
   };
 
-  return { startValue: startValue, present: present, syncOut: function () { syncOut(null); }, message: message, ask: ask, ended: ended };
+  return { startValue: startValue, present: present, syncOut: function () { syncOut(null); }, ended: ended };
 })();

@@ -14,8 +14,6 @@
 // clang-format off
 EM_JS(void, pa_js_present, (const void* px, int w, int h, int scale), { paPage.present(px, w, h, scale); });
 EM_JS(void, pa_js_sync, (), { paPage.syncOut(); });
-EM_JS(void, pa_js_message, (const char* text), { paPage.message(UTF8ToString(text)); });
-EM_JS(void, pa_js_ask, (int id, const char* text), { paPage.ask(id, UTF8ToString(text)); });
 EM_JS(void, pa_js_ended, (), { paPage.ended(); });
 EM_JS(double, pa_js_start_value, (const char* name), { return paPage.startValue(UTF8ToString(name)); });
 // clang-format on
@@ -48,16 +46,6 @@ eng::DisplayInfo display_for(double css_w, double css_h, double dpr) {
 
 double SystemClock::now() {
   return eng::system_now();
-}
-
-void WebDialogs::message(const std::string& text) {
-  pa_js_message(text.c_str());
-}
-
-int WebDialogs::ask(const std::string& text) {
-  int id = next_id_++;
-  pa_js_ask(id, text.c_str());
-  return id;
 }
 
 StartOptions start_options() {
@@ -171,10 +159,6 @@ EMSCRIPTEN_KEEPALIVE int pa_audio_pull(float* out, int count) {
 // Stops the game for good, saving nothing more (the save folder is about to be replaced).
 EMSCRIPTEN_KEEPALIVE void pa_halt() {
   if (web::g_host) web::g_host->halt();
-}
-
-EMSCRIPTEN_KEEPALIVE void pa_answer(int id, int yes) {
-  if (web::g_host) web::g_host->answer(id, yes != 0);
 }
 
 }  // extern "C"

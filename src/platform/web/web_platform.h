@@ -1,6 +1,9 @@
 #pragma once
 // The browser: the host's frames on a <canvas>, pointer and keys from the page, sound through
 // WebAudio, the save folder on IndexedDB, and the page going away as the background signal.
+// Messages and questions are cards the host draws over the frame: the browser's own alert and
+// confirm boxes would stop the frame loop and the storage sync, and look like a broken page on
+// a phone.
 // The page's own script (page.js) owns the DOM; this side hands what the page reports to the
 // host, which runs the game.
 #include <cstdint>
@@ -11,6 +14,7 @@
 #include "engine/ad_standin.h"
 #include "engine/file_storage.h"
 #include "engine/host.h"
+#include "engine/modal.h"
 #include "engine/platform.h"
 
 namespace web {
@@ -59,18 +63,6 @@ class SystemClock : public eng::Clock {
   double now() override;
 };
 
-// The browser's own boxes. They block the page, so they are opened after the frame that asked
-// (from a zero-delay timeout); a question's answer comes back through `answer` as an async
-// event with "id" and "status".
-class WebDialogs : public eng::Dialogs {
- public:
-  void message(const std::string& text) override;
-  int ask(const std::string& text) override;
-
- private:
-  int next_id_ = 1;
-};
-
 struct StartOptions {
   double css_w = 390, css_h = 844, dpr = 1;
   uint64_t seed = 1;
@@ -96,6 +88,8 @@ class WebPage : public eng::Frontend {
   void present(const eng::ShownFrame& frame) override;
   void game_ended() override;
   eng::AdStandin* ad_standin() override { return &ads_; }
+  eng::Modal* modal() override { return &dialogs_; }
+  const eng::Modal& dialogs() const { return dialogs_; }
   // A hidden page gets no animation frames.
   bool frames_stop_in_background() const override { return true; }
 
@@ -109,7 +103,7 @@ class WebPage : public eng::Frontend {
   SystemClock clock_;
   SyncedStorage storage_;
   eng::AdStandin ads_;
-  WebDialogs dialogs_;
+  eng::Modal dialogs_;
   eng::Platform platform_;
   eng::DisplayInfo start_display_;
 };
