@@ -212,6 +212,48 @@ TEST_F(TextTest, ScaleAndColour) {
   EXPECT_EQ(shot(), grid({"rrrrhh", "rrrrhh", "rrrrhh", "rrrr..", "rrrr..", "rrrr.."}));
 }
 
+// Between whole multiples a glyph's rows and columns are cut by its strokes: a thin bar keeps a
+// row below one pixel per font pixel wherever the text stands, and above it a glyph looks the
+// same at every position.
+TEST_F(TextTest, SizesBetweenWholeMultiplesKeepTheStrokes) {
+  // An "H" whose bar is one row of five; plain sampling at 60 % drops it at some positions.
+  auto h = strip("sH", {{"#.#", "#.#", "###", "#.#", "#.#"}});
+  Font f = eng::make_font(assets, h, "H", 0);
+  auto drawn = [&](double x, double y, int scale, double xsize, double ysize) {
+    frame(8, 8, scale);
+    TextStyle st;
+    st.xscale = xsize;
+    st.yscale = ysize;
+    canvas.text(f, x, y, "H", st);
+    std::vector<std::string> rows;
+    const std::string s = shot();
+    for (size_t a = 1; a < s.size();) {  // the shot's rows that have ink
+      size_t b = s.find('\n', a);
+      if (b == std::string::npos) b = s.size();
+      std::string r = s.substr(a, b - a);
+      if (r.find('#') != std::string::npos) rows.push_back(r);
+      a = b + 1;
+    }
+    size_t left = std::string::npos;  // from the glyph's first column
+    for (const auto& r : rows) left = std::min(left, r.find('#'));
+    for (auto& r : rows) r = r.substr(left, r.find_last_of('#') + 1 - left);
+    return rows;
+  };
+  for (double x : {0.0, 0.25, 0.5, 0.75})
+    for (double y : {0.0, 0.3, 0.6, 0.9}) {
+      SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+      const auto half = drawn(x, y, 1, 1, 0.6);
+      int bars = 0;
+      for (const auto& r : half) bars += r.find("###") != std::string::npos;
+      EXPECT_EQ(bars, 1);
+      EXPECT_EQ(half.size(), 3u);
+      // At 1.5 pixels per font pixel the glyph is 5 pixels across and 8 down, the same everywhere.
+      const auto big = drawn(x, y, 3, 0.5, 0.5);
+      EXPECT_EQ(big, drawn(0, 0, 3, 0.5, 0.5));
+      ASSERT_EQ(big.size(), 8u);
+    }
+}
+
 TEST_F(TextTest, MeasuresAsItDraws) {
   Font f = font(1);
   EXPECT_EQ(Canvas::text_width(f, "AB"), 6);

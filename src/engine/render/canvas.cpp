@@ -1064,30 +1064,117 @@ int Canvas::text_height(const Font& f, std::string_view s, int wrap_width, int l
   return (n - 1) * sep + f.line_height;
 }
 
+namespace {
+
+// One axis of a glyph cut by text_detail::stroke_cuts: source line first + j covers the pixels
+// [o + cuts[j], o + cuts[j + 1]), kept to the target's n pixels.
+bool cut_map(int o, int first, const std::vector<int>& cuts, int n, AxisMap& am) {
+  am.map.clear();
+  for (size_t j = 0; j + 1 < cuts.size(); ++j) {
+    const int a = std::max(0, o + cuts[j]), b = std::min(n, o + cuts[j + 1]);
+    for (int i = a; i < b; ++i) {
+      if (am.map.empty()) am.i0 = i;
+      am.map.push_back(first + int(j));
+    }
+  }
+  return !am.map.empty();
+}
+
+// The first pixel of an axis whose centre lies at or after room position p (as plain sampling
+// starts a picture), held to where the cuts cannot overflow.
+int first_pixel(double o, int s, double p) {
+  return -ifloor(-((p - o) * s - 0.5));
+}
+
+}  // namespace
+
 void Canvas::text(const Font& f, double x, double y, std::string_view s, const TextStyle& st) {
   if (discard_ || !f.valid()) return;
   const Picture* pic = assets_.picture(f.strip);
   if (!pic) return;
+  Target t;
+  if (!target(t)) return;
   auto lines = text_detail::layout(f, s, st.wrap_width);
   const int sep = st.line_sep < 0 ? f.line_height : st.line_sep;
   const double total = double((int(lines.size()) - 1) * sep + f.line_height);
   double top = y;
   if (st.valign == VAlign::Middle) top = y - total * st.yscale / 2;
   if (st.valign == VAlign::Bottom) top = y - total * st.yscale;
+  // Glyphs are drawn whole pixel by whole pixel: each starts on a pixel and its rows and
+  // columns are cut by their strokes (text_detail::stroke_cuts), so a glyph drawn at a size
+  // between whole multiples keeps its strokes and looks alike wherever it stands. Mirrored or
+  // absurdly large text is sampled as any picture is.
+  const double fx = st.xscale * t.s, fy = st.yscale * t.s;
+  const bool by_strokes = fx > 0 && fy > 0 && fx < 4096 && fy < 4096;
+  thread_local std::vector<int> row_cuts, col_cuts;
+  thread_local AxisMap cx, ry;
+  thread_local std::vector<Seg> segs;
+  thread_local std::vector<std::pair<int, int>> groups;
+  // Lines cut evenly: a whole multiple, or a font with no strokes recorded.
+  auto even = [](int n, double k, std::vector<int>& cuts) {
+    cuts.resize(size_t(n) + 1);
+    for (int j = 0; j <= n; ++j) cuts[size_t(j)] = int(std::floor(j * k + 0.5));
+  };
+  auto whole = [](double k) { return std::abs(k - std::round(k)) < 1e-9; };
+  if (by_strokes) {
+    if (whole(fy) || f.row_strokes.lines != f.line_height) {
+      even(f.line_height, std::round(fy), row_cuts);
+    } else {
+      groups.assign(1, {f.line_height, int(std::lround(f.line_height * fy))});
+      text_detail::stroke_cuts(f.row_strokes, fy, groups, row_cuts);
+    }
+  }
+  const int lap = -f.sep;  // columns a glyph shares with the next one
   for (size_t k = 0; k < lines.size(); ++k) {
     const auto& line = lines[k];
     double left = x;
     if (st.halign == HAlign::Center) left = x - line.width * st.xscale / 2;
     if (st.halign == HAlign::Right) left = x - line.width * st.xscale;
     double ly = top + double(int(k) * sep) * st.yscale;
+    if (by_strokes && !cut_map(first_pixel(t.oy, t.s, ly), 0, row_cuts, t.h, ry)) continue;
     int pen = 0;
     for (char ch : line.glyphs) {
       unsigned char c = static_cast<unsigned char>(ch);
       int fr = f.frame_of[c];
       if (fr >= 0 && size_t(fr) < f.glyph_width.size()) {
-        sprite_part(f.strip, fr, f.glyph_left[size_t(fr)], 0, f.glyph_width[size_t(fr)],
-                    f.line_height, left + pen * st.xscale, ly, st.xscale, st.yscale, st.color,
-                    st.alpha);
+        const int gl = f.glyph_left[size_t(fr)], gw = f.glyph_width[size_t(fr)];
+        const double gx = left + pen * st.xscale;
+        SpriteFrame sf;
+        if (!by_strokes) {
+          sprite_part(f.strip, fr, gl, 0, gw, f.line_height, gx, ly, st.xscale, st.yscale,
+                      st.color, st.alpha);
+        } else if (sprite_frame(assets_, f.strip, fr, st.alpha, sf) && sf.src.w >= gl + gw &&
+                   sf.src.h >= f.line_height) {
+          const int ox = first_pixel(t.ox, t.s, gx);
+          const Font::Strokes* cs =
+              size_t(fr) < f.col_strokes.size() ? &f.col_strokes[size_t(fr)] : nullptr;
+          if (whole(fx) || !cs || cs->lines != gw) {
+            even(gw, fx, col_cuts);
+          } else {
+            // The columns up to the next glyph take the whole pixels of the advance, which the
+            // next glyph's start never falls short of (it starts on the same or the next
+            // pixel), and the columns two neighbours share take the same pixels in both: a
+            // neighbour's rim covers this glyph's rim and never its strokes, and the glyph is
+            // cut the same way wherever it stands.
+            // Below a pixel per column there are too few pixels for that: the columns take
+            // exactly the pixels to where the next glyph starts, which keeps the most strokes.
+            const int adv = fx >= 1 ? int(std::floor((gw + f.sep) * fx + 1e-9))
+                                    : first_pixel(t.ox, t.s, gx + (gw + f.sep) * st.xscale) - ox;
+            const int rim = std::max(1, int(std::floor(lap * fx + 1e-9)));
+            if (lap > 0 && gw > 2 * lap && adv >= rim)
+              groups.assign({{lap, rim}, {gw - lap, adv - rim}, {gw, rim}});
+            else
+              groups.assign(1, {gw, int(std::lround(gw * fx))});
+            text_detail::stroke_cuts(*cs, fx, groups, col_cuts);
+          }
+          if (cut_map(ox, gl, col_cuts, t.w, cx)) {
+            segments(cx, 1, segs);
+            const Paint p = make_paint(st.color, sf.a8, false, cut_);
+            dispatch(p, [&](auto md, auto ct) {
+              blit_maps<decltype(md)::value, decltype(ct)::value>(t, sf.src, cx, segs, 1, ry, p);
+            });
+          }
+        }
       }
       pen += text_detail::advance_of(f, c) + f.sep;
     }

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets.h"
 
@@ -20,6 +21,27 @@ struct Font {
   std::vector<int> glyph_left, glyph_width;
   int line_height = 0;   // height of the strip's frames
   int space_width = 0;   // width of " " when the font has no space glyph: a third of the height
+  // The strokes of the strip, for drawing glyphs at sizes that are no whole multiple of the
+  // strip (see text_detail::stroke_cuts): runs of light or of dark pixels along the columns of
+  // every glyph (row_strokes, lines counted from the frame's top) and along the rows of each
+  // glyph (col_strokes[frame], lines counted from glyph_left).
+  struct Strokes {
+    int lines = 0;  // rows of a frame, or columns of a glyph
+    struct Run {
+      int s, e;    // the run covers lines [s, e)
+      int weight;  // how many runs do, a run inside a glyph counting more than one on its rim
+    };
+    std::vector<Run> runs;
+    std::vector<int> inside;  // per line: pixels inside a glyph (fill and counters, not rims)
+    // Cuts already worked out: a glyph is drawn at few sizes, and each size looks the same.
+    struct Cut {
+      double f;
+      std::vector<int> totals, cuts;
+    };
+    mutable std::vector<Cut> cache;
+  };
+  Strokes row_strokes;
+  std::vector<Strokes> col_strokes;
 
   bool valid() const { return strip != 0; }
 };

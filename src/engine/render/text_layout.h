@@ -22,4 +22,14 @@ int measure(const Font& f, std::string_view glyphs);
 // pixels, -1 for none) at spaces; a word wider than the width stands alone on its line.
 std::vector<Line> layout(const Font& f, std::string_view s, int wrap_width);
 
+// How the source lines of a glyph axis (its rows or columns, with the strokes `st`) fall on
+// pixels when drawn `f` pixels per line: line j covers pixels [cuts[j], cuts[j + 1]) from the
+// glyph's first pixel. `groups` splits the lines into consecutive groups, each (its end line,
+// its pixels): a group's lines share exactly that many pixels. Within them the pixels go where
+// they keep the strokes: no stroke vanishes while another keeps more than it needs, and each
+// stroke covers about as many pixels as its lines times f. The same glyph cut the same way
+// always looks the same, wherever it stands.
+void stroke_cuts(const Font::Strokes& st, double f, const std::vector<std::pair<int, int>>& groups,
+                 std::vector<int>& cuts);
+
 }  // namespace eng::text_detail
