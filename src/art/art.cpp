@@ -9,6 +9,7 @@ void build_all(eng::Assets& a) {
   build_farm(a);
   build_market(a);
   build_sounds(a);
+  build_menus(a);
 }
 
 }  // namespace art

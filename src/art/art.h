@@ -15,5 +15,6 @@ void build_sounds(eng::Assets& a);     // sounds.cpp: effects, music and ambienc
 void build_market(eng::Assets& a);     // market_art.cpp: customers, bosses, coins, counters, unlock card
 void build_crops(eng::Assets& a);      // crops.cpp: the 26 plant pictures sTomato .. sPeach
 void build_farm(eng::Assets& a);       // farm_art.cpp: planters, plots, fences, basket, shop tray
+void build_menus(eng::Assets& a);      // menu_art.cpp: menu buttons, button tray, panels, close mark
 
 }  // namespace art

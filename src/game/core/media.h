@@ -19,13 +19,18 @@ namespace game {
   X(sGoldSprayup) X(sGoldhud) X(sGoldsprayup2) X(sGrass) X(sGround) X(sLeafparticle)           \
   X(sMenuBg) X(sOntop) X(sPlanter) X(sPoof) X(sRadialSpin) X(sSoil) X(sSoilBack) X(sSoil_extra) \
   X(sSoilempty) X(sSparkle) X(sSparkle1) X(sSparkle2) X(sSplash) X(sSplash2) X(sTray_Top)      \
-  X(sUnlockedPage) X(sUnlockextra) X(s_effect_unlock) X(s_levelBar) X(s_merge_particle)
+  X(sUnlockedPage) X(sUnlockextra) X(s_effect_unlock) X(s_levelBar) X(s_merge_particle)     \
+  /* the menus: buttons, panels, close mark, storage cells */                                  \
+  X(sButtonOptions) X(sButtonShop) X(sButtonStorage) X(sMenuOptions) X(sMenuStorage) X(sClose) \
+  X(sStorageFood)
 
 // Every sound the rules play.
 #define PA_SOUNDS(X)                                                                            \
   X(ambience) X(bgm) X(music1) X(music2) X(box1) X(box2) X(bosssound2) X(errorbuy)             \
   X(foodunlock) X(merge3) X(pickup) X(plantplant) X(purchase2) X(purchase3) X(sale) X(scoin1)  \
-  X(scoin2) X(scoin3) X(scoin4) X(transition1) X(transition3)
+  X(scoin2) X(scoin3) X(scoin4) X(transition1) X(transition3)                                \
+  /* the menus: the two menu-opening sounds, the pop, the closing */                          \
+  X(landbuyopen) X(plantsellopen) X(clickpop1) X(menuclose1)
 
 #define PA_PICTURE_HANDLE(name) eng::SpriteId name = 0;
 #define PA_SOUND_HANDLE(name) eng::SoundId name = 0;
