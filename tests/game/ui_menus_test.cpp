@@ -11,6 +11,8 @@
 #include "game/core/gates.h"
 #include "game/core/util.h"
 #include "game/core_fixture.h"
+#include "game/farm/food.h"
+#include "game/shop/tray.h"
 #include "game/ui/menus.h"
 #include "game/ui/tutorial.h"
 
@@ -234,6 +236,26 @@ TEST_F(Menus, AButtonPressedDuringItsPanelsClosingSlideOpensItAgainAfterTheSlide
   frames(20);
   EXPECT_EQ(storage.y, storage.openy);
   EXPECT_EQ(open_panels(), Names{"STORAGE"});
+}
+
+TEST_F(Menus, ATapOnTheButtonTrayIsNotATapOnTheEntriesUnderIt) {
+  // The button tray covers the strip's right end: at rest an affordable entry lies under the
+  // storage button. The press reaches both, but the panel it opens dims the farm before the
+  // release, so the entry buys nothing.
+  game::gs().gold = 100000;
+  game::gs().foodunlocked = 26;
+  frames(1);
+  const int plants = w().count<game::oFood>();
+  auto& storage = the<oStorage>();
+  bool under = false;
+  for (auto& e : w().all<game::oBuyFood>()) under = under || e.hit(storage.x, storage.y);
+  ASSERT_TRUE(under);
+  tap(storage);
+  EXPECT_EQ(open_panels(), Names{"STORAGE"});
+  frames(1);
+  EXPECT_EQ(w().count<game::oFood>(), plants);
+  EXPECT_EQ(game::gs().gold, 100000);
+  for (const std::string& s : sounds()) EXPECT_NE(s, "errorbuy");
 }
 
 TEST_F(Menus, ButtonsAreHiddenAndDeadWhileBuyingLandOrSellingPlants) {

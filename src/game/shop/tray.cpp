@@ -38,13 +38,6 @@ eng::SpriteId entry_picture(const eng::World& w) {
   return pics().sBuyIcons;
 }
 
-// The button tray covers the strip's right end and holds the shop and storage buttons: a press
-// there is the buttons', not the entries' scrolled in under it.
-bool on_button_tray(const eng::World& w) {
-  const oButtonsTray2* t = w.first<oButtonsTray2>();
-  return t && t->visible && t->hit(w.mouse_x(), w.mouse_y());
-}
-
 }  // namespace
 
 double entry_cost(CropId c, double foodunlocked) {
@@ -251,7 +244,7 @@ void oBuyFood::on_timer(int n) {
 
 void oBuyFood::on_press() {
   auto& w = world();
-  if (!allowed(w, Action::PressTrayEntry) || on_button_tray(w)) return;
+  if (!allowed(w, Action::PressTrayEntry)) return;
   if (const oTutorial* t = w.first<oTutorial>(); t && t->stage != 1) return;
   // Locked entries remember the press too, so their release can still say "not enough gold".
   xpress = x;
@@ -266,7 +259,7 @@ void oBuyFood::on_release() {
   // A tap, not a scroll: the strip has not carried the entry away since the press.
   if (!(std::abs(x - xpress) < 1)) return;
   if (!allowed(w, Action::BuyFromTray)) return;
-  if (w.at<oBasket_button>(w.mouse_x(), w.mouse_y()) || on_button_tray(w)) return;
+  if (w.at<oBasket_button>(w.mouse_x(), w.mouse_y())) return;
 
   if (g.gold < cost) play_sound(w, sfx().errorbuy);
 
