@@ -9,6 +9,8 @@ void build_all(eng::Assets& a) {
   build_farm(a);
   build_market(a);
   build_sounds(a);
+  build_land(a);
+  build_shop(a);
   build_menus(a);
 }
 

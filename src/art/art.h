@@ -15,6 +15,8 @@ void build_sounds(eng::Assets& a);     // sounds.cpp: effects, music and ambienc
 void build_market(eng::Assets& a);     // market_art.cpp: customers, bosses, coins, counters, unlock card
 void build_crops(eng::Assets& a);      // crops.cpp: the 26 plant pictures sTomato .. sPeach
 void build_farm(eng::Assets& a);       // farm_art.cpp: planters, plots, fences, basket, shop tray
+void build_land(eng::Assets& a);       // land_art.cpp: mode buttons, banners, land marker
+void build_shop(eng::Assets& a);       // shop_art.cpp: shop panel, entry plates, gem packs, rays
 void build_menus(eng::Assets& a);      // menu_art.cpp: menu buttons, button tray, panels, close mark
 
 }  // namespace art

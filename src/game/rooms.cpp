@@ -17,6 +17,7 @@
 #include "game/shop/tray.h"
 #include "game/ui/menus.h"
 #include "game/ui/options.h"
+#include "game/ui/shop_panel.h"
 #include "game/ui/tutorial.h"
 
 namespace game {
@@ -67,8 +68,13 @@ void add_rooms(eng::World& world) {
 //   overlay oBlackPixel, the menu panels oMenuOptions, oMenuStorage and oMenuShop, the button
 //   tray oButtonsTray2 (which makes the three menu buttons), the two starting plots, the cloud
 //   shadow drawer oCloudCont, the clouds oClouds, the grass tufts oGrass, the advert loader
-//   oAds_Load, the tutorial oTutorial, and last oSaveLoad, whose creation loads the saved farm
-//   over everything above.
+//   oAds_Load, the tutorial oTutorial, oSaveLoad, whose creation loads the saved farm over
+//   everything above, and last the shop panel's purchase entries oBuyGems30, oBuyGems100 and
+//   oRemoveAds.
+// The panel makes its other entries itself; the purchase entries are the room's, placed from its
+// start so a player finds them on the shop panel like the rest. They keep nothing, so the load
+// before them leaves them as they are, and coming last they leave the order of everything else
+// as it was.
 void build_farm_room(eng::World& w) {
   w.create<oCont>(0, 0);
   w.create<oBlackPixel>(0, 0);
@@ -90,6 +96,9 @@ void build_farm_room(eng::World& w) {
   w.create<oAds_Load>(0, 0);
   w.create<oTutorial>(0, 0);
   w.create<oSaveLoad>(0, 0);
+  w.create<oBuyGems30>(0, 0);
+  w.create<oBuyGems100>(0, 0);
+  w.create<oRemoveAds>(0, 0);
 }
 
 void create_standing_entities(eng::World& w, double x, double y) {

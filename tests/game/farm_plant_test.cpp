@@ -146,6 +146,8 @@ TEST(Plant, ASparkleHintsAtAProductivePlantMoreThanHalfFull) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
     Farm f;
+    // Selling plants lasts only while two plants stand.
+    if (c.mode == game::kModeSellPlants) f.plant(kTomato, 672, 224, 0, 0);
     f.gs().landbuying = c.mode;
     const auto id = f.plant(kTomato, 672, 192, c.level, c.inside);
     // The sparkles near the plant's centre, by the frame they were first seen in (0: the frame

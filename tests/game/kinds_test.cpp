@@ -230,9 +230,9 @@ struct FieldRow {
 // read and write, inherited ones included.
 const FieldRow kFields[] = {
     {"oBuyLand_button", "goldscale", "", "", ""},
-    {"oBuylandCont", "top_y bottom_y", "", "", ""},
+    {"oBuylandCont", "top_y bottom_y", "close golddisplay", "", ""},
     {"oBuyland", "selected", "", "", ""},
-    {"oSellPlantCont", "top_y bottom_y", "", "", ""},
+    {"oSellPlantCont", "top_y bottom_y", "close sellbutton", "", ""},
     {"oButton", "open opentut scale", "", "", ""},
     {"oOptions", "open opentut scale", "", "", ""},
     {"oShop", "open opentut scale", "", "", ""},

@@ -12,6 +12,7 @@
 #include "game/core/util.h"
 #include "game/core_fixture.h"
 #include "game/farm/food.h"
+#include "game/farm/soil.h"
 #include "game/shop/tray.h"
 #include "game/ui/menus.h"
 #include "game/ui/tutorial.h"
@@ -259,6 +260,11 @@ TEST_F(Menus, ATapOnTheButtonTrayIsNotATapOnTheEntriesUnderIt) {
 }
 
 TEST_F(Menus, ButtonsAreHiddenAndDeadWhileBuyingLandOrSellingPlants) {
+  // Selling plants needs two of them standing.
+  w().create<game::oSoilempty>(704, 192);
+  ASSERT_NE(game::create_plant(w(), 1, 704, 192), nullptr);
+  frames(1);
+  sounds();
   for (double mode : {game::kModeBuyLand, game::kModeSellPlants}) {
     SCOPED_TRACE(mode);
     game::gs().landbuying = mode;
@@ -270,7 +276,8 @@ TEST_F(Menus, ButtonsAreHiddenAndDeadWhileBuyingLandOrSellingPlants) {
     }
     EXPECT_TRUE(open_panels().empty());
     EXPECT_EQ(shade(), 0);
-    EXPECT_TRUE(sounds().empty());
+    for (const std::string& s : sounds())  // the mode's own sounds may play, not a button's
+      EXPECT_TRUE(s != "landbuyopen" && s != "plantsellopen" && s != "clickpop1") << s;
     game::gs().landbuying = game::kModeNormal;
     frames(1);
     for (oButton* b : w().all<oButton>().to_vector()) EXPECT_TRUE(b->visible);

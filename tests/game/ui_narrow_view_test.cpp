@@ -15,6 +15,7 @@
 #include "game/market/boss.h"
 #include "game/market/counters.h"
 #include "game/market/customer.h"
+#include "game/rewards/chest.h"
 #include "game/rewards/refresh.h"
 #include "game/shop/land.h"
 #include "game/shop/tray.h"
@@ -78,6 +79,7 @@ std::vector<Box> hud_boxes(eng::World& w) {
   for (auto& e : w.all<game::oButtonsTray2>()) add(e, "button tray");
   for (auto& e : w.all<game::oBasket_button>()) add(e, "basket button");
   for (auto& e : w.all<game::oRefreshCustomers>()) add(e, "refresh button");
+  for (auto& e : w.all<game::oChest_notification>()) add(e, "chest notification");
   for (auto& e : w.all<game::oGoldeditmode>()) add(e, "mode gold");
   for (auto& e : w.all<game::oFoodtray>()) add(e, "plant tray");
   for (auto& e : w.all<game::oBuyFood>()) add(e, "tray entry");
@@ -103,6 +105,10 @@ class NarrowView : public ::testing::Test {
     return o;
   }
   NarrowView() : f(phone()) {
+    // Everything that may stand over the farm: the refresh button shows from the second crop
+    // on, and a chest is due.
+    game::gs().foodunlocked = 5;
+    w().create<game::oChest_notification>(0, 0);
     f.g.frames(60);  // the customers have dropped in and taken their orders
     // The widest numbers the row and the counters write.
     game::gs().gold = 99999999;

@@ -19,7 +19,13 @@ namespace game {
   X(sGoldSprayup) X(sGoldhud) X(sGoldsprayup2) X(sGrass) X(sGround) X(sLeafparticle)           \
   X(sMenuBg) X(sOntop) X(sPlanter) X(sPoof) X(sRadialSpin) X(sSoil) X(sSoilBack) X(sSoil_extra) \
   X(sSoilempty) X(sSparkle) X(sSparkle1) X(sSparkle2) X(sSplash) X(sSplash2) X(sTray_Top)      \
-  X(sUnlockedPage) X(sUnlockextra) X(s_effect_unlock) X(s_levelBar) X(s_merge_particle)     \
+  X(sUnlockedPage) X(sUnlockextra) X(s_effect_unlock) X(s_levelBar) X(s_merge_particle)       \
+  /* land buying and plant selling */                                                         \
+  X(sBuyLandButton) X(sSellPlantButton) X(sBuyLandTop) X(sBuyLandBottom) X(sBuyland)          \
+  X(sLongButton)                                                                              \
+  /* the shop panel */                                                                          \
+  X(sMenuShop) X(sShopIcons) X(sShopIcons1) X(sShopIcons2) X(sRadialSmall) X(sGemPouch)         \
+  X(sGemChest) X(sRemoveAds)                                                                  \
   /* the menus: buttons, panels, close mark, storage cells */                                  \
   X(sButtonOptions) X(sButtonShop) X(sButtonStorage) X(sMenuOptions) X(sMenuStorage) X(sClose) \
   X(sStorageFood)
@@ -28,9 +34,11 @@ namespace game {
 #define PA_SOUNDS(X)                                                                            \
   X(ambience) X(bgm) X(music1) X(music2) X(box1) X(box2) X(bosssound2) X(errorbuy)             \
   X(foodunlock) X(merge3) X(pickup) X(plantplant) X(purchase2) X(purchase3) X(sale) X(scoin1)  \
-  X(scoin2) X(scoin3) X(scoin4) X(transition1) X(transition3)                                \
-  /* the menus: the two menu-opening sounds, the pop, the closing */                          \
-  X(landbuyopen) X(plantsellopen) X(clickpop1) X(menuclose1)
+  X(scoin2) X(scoin3) X(scoin4) X(transition1) X(transition3)                                 \
+  /* land buying and plant selling */                                                         \
+  X(clickpop1) X(landbuyopen) X(menuclose1) X(buyland2) X(Poof)                               \
+  /* the menus: the other menu-opening sound */                                               \
+  X(plantsellopen)
 
 #define PA_PICTURE_HANDLE(name) eng::SpriteId name = 0;
 #define PA_SOUND_HANDLE(name) eng::SoundId name = 0;

@@ -1,11 +1,12 @@
 #pragma once
 // The two boosters of the shop panel, each bought with one rewarded video and lasting a while:
 // LVL2 SEEDS and 2X BASKET; and the developer's switch for the gold basket. Placeholders until
-// the boosters' rules come: they stand and do nothing.
+// the boosters' rules come: the boosters only ride on the shop panel and show their names.
 #include <string>
 
 #include "engine/world.h"
 #include "game/core/state.h"
+#include "game/ui/shop_panel.h"
 
 namespace game {
 
@@ -19,16 +20,33 @@ class BoosterBase : public eng::Entity {
   std::string time_string;  // the time left as text, "m:s"
   double selected = 0;      // 1 while this booster waits for its video
   void describe(eng::FieldVisitor& v) override;
+  // Until the boosters' rules come, each only rides on the shop panel at its place and shows
+  // its plate, icon and name.
+  void on_create() override;
+  void on_step() override;
+  void on_draw() override;
+
+ protected:
+  struct Look {
+    ShopOffset at;
+    int icon;  // frame of sShopIcons
+    const char* label;
+  };
+  virtual Look look() const = 0;
 };
 
 // LVL2 SEEDS: bought plants grow into level 2 while it runs (`doubleplant`).
 class oDoublePlant : public BoosterBase {
   ENG_KIND(oDoublePlant, BoosterBase)
+ protected:
+  Look look() const override;
 };
 
 // 2X BASKET: the basket collects twice the food while it runs (`goldbasket`).
 class oGoldBasket : public BoosterBase {
   ENG_KIND(oGoldBasket, BoosterBase)
+ protected:
+  Look look() const override;
 };
 
 // The developer's switch of the gold basket; nothing creates it.

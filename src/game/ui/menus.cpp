@@ -25,14 +25,13 @@ struct PanelLook {
   eng::SpriteId (*picture)();
 };
 
-eng::SpriteId no_picture() { return 0; }
 eng::SpriteId options_picture() { return pics().sMenuOptions; }
 eng::SpriteId storage_picture() { return pics().sMenuStorage; }
+eng::SpriteId shop_picture() { return pics().sMenuShop; }
 
 constexpr PanelLook kOptionsLook{0, true, 0, -10, 17, true, 0, options_picture};
 constexpr PanelLook kStorageLook{-20, false, 8, 39, 19, false, -123, storage_picture};
-// The shop panel's picture is the shop's own (shop_panel.cpp).
-constexpr PanelLook kShopLook{64, false, 10, -8, 21, true, 0, no_picture};
+constexpr PanelLook kShopLook{64, false, 10, -8, 21, true, 0, shop_picture};
 
 const PanelLook& look_of(const oMenuparent& p) {
   if (p.kind().is_a(oMenuOptions::static_kind())) return kOptionsLook;

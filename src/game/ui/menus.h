@@ -142,6 +142,10 @@ class oMenuShop : public oMenuparent {
   double spiral = 0;  // 1 while open: the turning rays behind it are drawn
   double rot = 0;     // angle of the rays, degrees
   void describe(eng::FieldVisitor& v) override;
+  // The shop's own rules (shop_panel.cpp), added to the panels' common ones.
+  void on_create() override;
+  void on_step() override;
+  void on_draw() override;
 };
 
 // The close mark of a menu panel, an offer panel or a mode's panel: only a picture; a press on
