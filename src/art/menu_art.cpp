@@ -40,13 +40,6 @@ void round_rect(Image& im, int x1, int y1, int x2, int y2, int r, Rgba c) {
     }
 }
 
-// Clears the close mark's disc out of a panel (the mark is 15 across, drawn with its middle at
-// (cx, cy) of the panel's picture): a press on the mark then lies outside the panel's picture,
-// which is how a press on it closes the panel.
-void cut_close_mark(Image& im, int cx, int cy) {
-  ellipse_pixels(cx + 0.5, cy + 0.5, 7.5, 7.5, [&](int x, int y) { put(im, x, y, Rgba{0, 0, 0, 0}); });
-}
-
 // ---- the menu buttons: a small green plate like the basket button's, 22 x 22 (options 24 x
 // 24), origin in the middle. Pressed (frame 1) its face sits one pixel lower on a thinner lip
 // and is a shade darker, and the picture on it moves down with it.
@@ -258,7 +251,6 @@ Image options_panel() {
     put(im, x, y, kSteel.lt);
     put(im, x + 1, y + 1, kSteel.dk);
   }
-  cut_close_mark(im, W - 17, 0);  // on the top edge, 17 in from the right
   return im;
 }
 
@@ -336,7 +328,6 @@ Image storage_panel() {
     fill_rect(im, x1, cy + 12, x2, cy + 12, kBoard.lt);
     fill_rect(im, x1, cy + 18, x2, cy + 18, kBoard.dk);
   }
-  cut_close_mark(im, W - 19, kStorageOy - 123);  // 19 in from the right, 123 above the middle
   return im;
 }
 
@@ -373,8 +364,7 @@ void build_menus(eng::Assets& a) {
   a.add_picture(make_picture("sButtonShop", {shop_button(false), shop_button(true)}, 11, 11));
   a.add_picture(make_picture("sButtonStorage", {storage_button(false), storage_button(true)}, 11, 11));
   a.add_picture(make_picture("sButtonsTray2", {button_tray()}, 54, 32));
-  // The panels are pressed by their exact pixels: a press on the close mark, over the hole cut
-  // for it, is a press outside the panel.
+  // The panels are pressed by their exact pixels (the storage roof's corners are not the panel).
   for (eng::Picture p : {make_picture("sMenuOptions", {options_panel()}, 72, 100),
                          make_picture("sMenuStorage", {storage_panel()}, kStorageOx, kStorageOy)}) {
     p.precise = true;

@@ -166,24 +166,26 @@ TEST_F(Menus, APressInsideAnOpenPanelKeepsItOpenAndItsCloseMarkClosesIt) {
     oMenuparent* panel;
   };
   const Case cases[] = {{&the<oStorage>(), &the<oMenuStorage>()},
-                        {&the<oOptions>(), &the<oMenuOptions>()}};
+                        {&the<oOptions>(), &the<oMenuOptions>()},
+                        {&the<oShop>(), &the<oMenuShop>()}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.panel->menu_name);
     oMenuparent& p = *c.panel;
     tap(*c.button);
     frames(25);
     sounds();
-    // The middle, the title's band, a point near the bottom corner: all on the picture.
-    for (auto [dx, dy] : {std::pair{0.0, 0.0}, {-30.0, 60.0}, {-60.0, p.half_height() - 10}}) {
+    // Points on the picture away from its entries: left of the middle, and near the bottom.
+    for (auto [dx, dy] : {std::pair{-66.0, 0.0}, {-66.0, 60.0}, {-66.0, p.half_height() - 10}}) {
       g.tap_at(p.x + dx, p.y + dy);
       EXPECT_EQ(open_panels(), Names{p.menu_name}) << dx << " " << dy;
     }
     EXPECT_TRUE(sounds().empty());
-    // The close mark lies over a hole in the picture: a press anywhere on it is a press
-    // outside the panel.
+    // A press anywhere on the close mark closes the panel, also where the mark covers the
+    // panel's picture.
     auto* mark = w().get<game::oClose>(p.close_mark);
     ASSERT_NE(mark, nullptr);
-    g.tap_at(mark->x + 0.5, mark->y + 4.5);  // its lower half, over the panel's frame
+    ASSERT_TRUE(p.hit(mark->x + 0.5, mark->y + 4.5));
+    g.tap_at(mark->x + 0.5, mark->y + 4.5);  // its lower half, over the panel's picture
     EXPECT_TRUE(open_panels().empty());
     frames(30);
   }

@@ -243,7 +243,12 @@ void oMenuparent::on_draw() {
 
 void oMenuparent::on_global_press() {
   auto& w = world();
-  if (open != 1 || hit(w.mouse_x(), w.mouse_y())) return;
+  if (open != 1) return;
+  const double mx = w.mouse_x(), my = w.mouse_y();
+  // The close mark hides the corner of the picture it sits on: a press on it is a press outside
+  // the panel, so the mark closes the panel wherever on it the finger lands.
+  const auto* mark = w.get<oClose>(close_mark);
+  if (hit(mx, my) && !(mark && mark->visible && mark->hit(mx, my))) return;
   oTutorial* t = w.first<oTutorial>();
   // While the tutorial runs only the storage panel, which it shows, closes this way.
   const bool storage = kind().is_a(oMenuStorage::static_kind());
