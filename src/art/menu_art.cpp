@@ -255,7 +255,7 @@ Image options_panel() {
 }
 
 // ---- the storage panel: 160 x 356, origin in the middle. A barn shelf: a gabled roof over a
-// sign for the title (its middle 39 below the top edge), red barn walls, and 26 dark cubbies
+// sign for the title (its letters from 39 below the top edge), red barn walls, and 26 dark cubbies
 // in the storage grid (columns 55 and 19 left and 18 and 54 right of the centre; rows 40 apart
 // from 90 up, the last two cells 150 down in the middle columns). A cubby opens from 20 above a
 // cell's place to 10 below it, where the crop stands, and its shelf's front below carries the
@@ -302,13 +302,13 @@ Image storage_panel() {
   }
   sel_outline(roof, 0.8);
   overlay(im, roof, 0, 0);
-  // the sign for the title, hung under the eaves
-  round_rect(im, 28, 28, W - 29, 50, 3, kInk);
-  round_rect(im, 29, 29, W - 30, 49, 2, kBoard.dk);
-  fill_rect(im, 31, 30, W - 32, 30, kBoard.md);
-  for (auto x : {34, W - 35}) {
-    put(im, x, 32, kSteel.lt);
-    put(im, x, 46, kSteel.lt);
+  // the sign for the title (its letters from 39 below the top), hung under the eaves
+  round_rect(im, 28, 35, W - 29, 58, 3, kInk);
+  round_rect(im, 29, 36, W - 30, 57, 2, kBoard.dk);
+  fill_rect(im, 31, 37, W - 32, 37, kBoard.md);
+  for (auto x : {33, W - 34}) {
+    put(im, x, 39, kSteel.lt);
+    put(im, x, 54, kSteel.lt);
   }
   // the cubbies: a dark opening the crop stands in, on a shelf whose front carries its count
   constexpr int kColumns[4] = {-55, -19, 18, 54};

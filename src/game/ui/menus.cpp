@@ -18,7 +18,7 @@ struct PanelLook {
   double open_dy;        // open height: the view's middle + this
   bool from_above;       // closed above the view (else below it)
   double closed_margin;  // beyond the view's edge, past half the picture's height
-  double title_dy;       // title's middle from the top edge (negative: above the panel)
+  double title_dy;       // title's top from the top edge (negative: above it)
   double close_dx;       // close mark in from the right edge
   bool close_on_top;     // close mark on the top edge (else close_dy from the centre)
   double close_dy;
@@ -234,9 +234,10 @@ void oMenuparent::on_draw() {
   draw_self();
   const eng::Font& f = gs().fontbig;
   if (!f.valid()) return;
+  // The title hangs from its height: so a closed shop panel, resting 10 below the view, keeps
+  // its title (8 above its top edge) out of sight too.
   eng::TextStyle st;
   st.halign = eng::HAlign::Center;
-  st.valign = eng::VAlign::Middle;
   st.alpha = image_alpha;
   world().canvas().text(f, x, top_edge() + look_of(*this).title_dy, menu_name, st);
 }
