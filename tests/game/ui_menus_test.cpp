@@ -160,6 +160,24 @@ TEST_F(Menus, APanelRestsAndSlidesAsItsKindSays) {
   EXPECT_EQ(storage.y, from);
 }
 
+// Closed, the panels rest out of sight with their titles and close marks: the view looks the
+// same with them as without them.
+TEST_F(Menus, AClosedPanelShowsNothingOfItselfOrItsTitle) {
+  w().draw();
+  const eng::Image with = w().canvas().framebuffer();
+  for (auto& p : w().all<oMenuparent>()) p.visible = false;
+  for (auto& m : w().all<game::oClose>()) m.visible = false;
+  w().draw();
+  const eng::Image& without = w().canvas().framebuffer();
+  ASSERT_EQ(with.px.size(), without.px.size());
+  int differ = 0;
+  for (size_t i = 0; i < with.px.size(); ++i) {
+    const eng::Rgba a = with.px[i], b = without.px[i];
+    differ += a.r != b.r || a.g != b.g || a.b != b.b;
+  }
+  EXPECT_EQ(differ, 0);
+}
+
 TEST_F(Menus, APressInsideAnOpenPanelKeepsItOpenAndItsCloseMarkClosesIt) {
   struct Case {
     oButton* button;
