@@ -81,7 +81,8 @@ void gear(Image& im, double cx, double cy, double turn) {
   for (int y = 0; y < im.h; ++y)
     for (int x = 0; x < im.w; ++x) {
       const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
-      if (d >= 2.2 && d < 3.3) put(g, x, y, (x + 0.5 - cx) + (y + 0.5 - cy) > 0 ? kSteel.lt : kSteel.dk);
+      if (d >= 2.2 && d < 3.3)
+        put(g, x, y, (x + 0.5 - cx) + (y + 0.5 - cy) > 0 ? kSteel.lt : kSteel.dk);
     }
   sel_outline(g, 0.8);
   overlay(im, g, 0, 0);
@@ -145,7 +146,8 @@ Image storage_button(bool pressed) {
   fill_rect(b, 16, 9 + o, 16, 17 + o, kBarn.dk);
   // the roof, a gable
   fill_polygon(b, {{3.0, 10.5 + o}, {11.0, 3.0 + o}, {19.0, 10.5 + o}}, kRoof.md);
-  for (int x = 4; x <= 11; ++x) put(b, x, int(std::floor(10.5 + o - (x - 3) * 7.5 / 8.0)), kRoof.lt);
+  for (int x = 4; x <= 11; ++x)
+    put(b, x, int(std::floor(10.5 + o - (x - 3) * 7.5 / 8.0)), kRoof.lt);
   // the doors
   fill_rect(b, 8, 12 + o, 13, 17 + o, pressed ? rgb(0x2a1610) : kBarn.dk);
   if (pressed) {
@@ -187,7 +189,8 @@ Image button_tray() {
       if (x < 9 && y < 6 && std::hypot(9 - x - 0.5, 6 - y - 0.5) > 6) continue;  // rounded corner
       const double g = noise(x / 7, y, 17) * 0.5 + noise(x, y, 18) * 0.5;
       Rgba c = g < 0.14 ? kBoard.md : farm::mix(kBoard.lt, kBoard.md, 0.35);
-      if (y >= 38) c = g < 0.2 ? shade(kBoard.dk, 0.9) : kBoard.dk;  // the darker front, below the buttons
+      if (y >= 38)
+        c = g < 0.2 ? shade(kBoard.dk, 0.9) : kBoard.dk;  // the darker front, below the buttons
       if (y == 37) c = kBoard.hi;
       if (y == 38) c = kInk;
       put(im, x, y, c);
@@ -291,9 +294,12 @@ Image storage_panel() {
     for (int x = 0; x < W; ++x) {
       if (!roof.at(x, y).a) continue;
       const int row = y / 4;
-      if (y % 4 == 3) roof.at(x, y) = kRoof.dk;  // shingle rows
-      else if ((x + row * 5) % 10 == 0) roof.at(x, y) = kRoof.dk;
-      else if (y % 4 == 0) roof.at(x, y) = kRoof.lt;
+      if (y % 4 == 3)
+        roof.at(x, y) = kRoof.dk;  // shingle rows
+      else if ((x + row * 5) % 10 == 0)
+        roof.at(x, y) = kRoof.dk;
+      else if (y % 4 == 0)
+        roof.at(x, y) = kRoof.lt;
     }
   for (int x = 0; x < W; ++x) {  // a lit ridge board along both slopes
     const double t = std::abs(x + 0.5 - W / 2.0) / (W / 2.0);
@@ -360,9 +366,11 @@ namespace art {
 
 void build_menus(eng::Assets& a) {
   using namespace menus;
-  a.add_picture(make_picture("sButtonOptions", {options_button(false), options_button(true)}, 12, 12));
+  a.add_picture(
+      make_picture("sButtonOptions", {options_button(false), options_button(true)}, 12, 12));
   a.add_picture(make_picture("sButtonShop", {shop_button(false), shop_button(true)}, 11, 11));
-  a.add_picture(make_picture("sButtonStorage", {storage_button(false), storage_button(true)}, 11, 11));
+  a.add_picture(
+      make_picture("sButtonStorage", {storage_button(false), storage_button(true)}, 11, 11));
   a.add_picture(make_picture("sButtonsTray2", {button_tray()}, 54, 32));
   // The panels are pressed by their exact pixels (the storage roof's corners are not the panel).
   for (eng::Picture p : {make_picture("sMenuOptions", {options_panel()}, 72, 100),

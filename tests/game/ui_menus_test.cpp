@@ -55,7 +55,9 @@ class Menus : public ::testing::Test, public core_test::Farm {
     const eng::ViewRect& v = w().view();
     g.tap_at(v.x + 8, v.y + 230);
   }
-  void press(double x, double y) { g.run("press " + testing_game::num(x) + " " + testing_game::num(y)); }
+  void press(double x, double y) {
+    g.run("press " + testing_game::num(x) + " " + testing_game::num(y));
+  }
   void release() { g.run("release"); }
   double shade() { return the<game::oBlackPixel>().shade; }
   // The panels that are open, by title.
@@ -133,7 +135,8 @@ TEST_F(Menus, APanelRestsAndSlidesAsItsKindSays) {
   EXPECT_EQ(storage.closey, 16 + 406 + storage.half_height() + 8);
   EXPECT_EQ(shop.openy, 16 + 203 + 64);
   EXPECT_EQ(shop.closey, 16 + 406 + shop.half_height() + 10);
-  for (oMenuparent* p : {static_cast<oMenuparent*>(&options), static_cast<oMenuparent*>(&storage)}) {
+  for (oMenuparent* p :
+       {static_cast<oMenuparent*>(&options), static_cast<oMenuparent*>(&storage)}) {
     EXPECT_EQ(p->y, p->closey);
     EXPECT_EQ(p->x, v.x + v.w / 2);
     EXPECT_GT(p->half_height(), 0);
@@ -393,8 +396,8 @@ TEST_F(Menus, DuringTheTutorialTheStoragePanelClosesOnAPressOutsideAndTheOthersS
 TEST_F(Menus, EachPanelKeepsItsCloseMarkOnItsCorner) {
   struct Case {
     oMenuparent* panel;
-    double dx;   // in from the right edge
-    bool top;    // on the top edge, else dy from the centre
+    double dx;  // in from the right edge
+    bool top;   // on the top edge, else dy from the centre
     double dy;
   };
   tap(the<oStorage>());

@@ -47,7 +47,8 @@ Box box_of(const eng::Entity& e, const std::string& what) {
 // A text as the canvas lays it out at (x, y) with the given alignment and scale.
 Box text_box(const eng::Font& f, const std::string& s, double x, double y, double scale,
              eng::HAlign h, eng::VAlign v, const std::string& what) {
-  const double w = eng::Canvas::text_width(f, s) * scale, ht = eng::Canvas::text_height(f, s) * scale;
+  const double w = eng::Canvas::text_width(f, s) * scale,
+               ht = eng::Canvas::text_height(f, s) * scale;
   const double l = h == eng::HAlign::Center ? x - w / 2 : x;
   const double t = v == eng::VAlign::Middle ? y - ht / 2 : y;
   return {l, t, l + w, t + ht, what};

@@ -45,9 +45,9 @@ TEST_F(Storage, TwentySixCellsStandInTheirGridAndFollowThePanel) {
     int n;
     double dx, dy;
   };
-  const Place places[] = {{1, -55, -90},  {2, -19, -90},  {3, 18, -90},  {4, 54, -90},
-                          {5, -55, -50},  {12, 54, -10},  {13, -55, 30}, {20, 54, 70},
-                          {21, -55, 110}, {24, 54, 110},  {25, -19, 150}, {26, 18, 150}};
+  const Place places[] = {{1, -55, -90},  {2, -19, -90}, {3, 18, -90},   {4, 54, -90},
+                          {5, -55, -50},  {12, 54, -10}, {13, -55, 30},  {20, 54, 70},
+                          {21, -55, 110}, {24, 54, 110}, {25, -19, 150}, {26, 18, 150}};
   auto check = [&](const char* when) {
     SCOPED_TRACE(when);
     for (const Place& p : places) {

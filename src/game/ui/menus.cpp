@@ -25,9 +25,15 @@ struct PanelLook {
   eng::SpriteId (*picture)();
 };
 
-eng::SpriteId options_picture() { return pics().sMenuOptions; }
-eng::SpriteId storage_picture() { return pics().sMenuStorage; }
-eng::SpriteId shop_picture() { return pics().sMenuShop; }
+eng::SpriteId options_picture() {
+  return pics().sMenuOptions;
+}
+eng::SpriteId storage_picture() {
+  return pics().sMenuStorage;
+}
+eng::SpriteId shop_picture() {
+  return pics().sMenuShop;
+}
 
 constexpr PanelLook kOptionsLook{0, true, 0, -10, 17, true, 0, options_picture};
 constexpr PanelLook kStorageLook{-20, false, 8, 39, 19, false, -123, storage_picture};
@@ -39,7 +45,9 @@ const PanelLook& look_of(const oMenuparent& p) {
   return kShopLook;
 }
 
-const oButtonsTray2* button_tray(const eng::World& w) { return w.first<oButtonsTray2>(); }
+const oButtonsTray2* button_tray(const eng::World& w) {
+  return w.first<oButtonsTray2>();
+}
 
 void play_open_sounds(eng::World& w) {
   // One of the two menu-opening sounds, started twice at once (each is made at half loudness
@@ -123,13 +131,25 @@ void oButton::describe(eng::FieldVisitor& v) {
   v("scale", scale);
 }
 
-const eng::KindInfo* oOptions::panel_kind() const { return &oMenuOptions::static_kind(); }
-const eng::KindInfo* oShop::panel_kind() const { return &oMenuShop::static_kind(); }
-const eng::KindInfo* oStorage::panel_kind() const { return &oMenuStorage::static_kind(); }
+const eng::KindInfo* oOptions::panel_kind() const {
+  return &oMenuOptions::static_kind();
+}
+const eng::KindInfo* oShop::panel_kind() const {
+  return &oMenuShop::static_kind();
+}
+const eng::KindInfo* oStorage::panel_kind() const {
+  return &oMenuStorage::static_kind();
+}
 
-eng::SpriteId oOptions::picture_of() const { return pics().sButtonOptions; }
-eng::SpriteId oShop::picture_of() const { return pics().sButtonShop; }
-eng::SpriteId oStorage::picture_of() const { return pics().sButtonStorage; }
+eng::SpriteId oOptions::picture_of() const {
+  return pics().sButtonOptions;
+}
+eng::SpriteId oShop::picture_of() const {
+  return pics().sButtonShop;
+}
+eng::SpriteId oStorage::picture_of() const {
+  return pics().sButtonStorage;
+}
 
 // The top-right corner, 20 in from the right edge and 32 below the top. On a narrow view the
 // customer row reaches the corner (the last customer's order would lie under the button); the
@@ -302,8 +322,8 @@ void oClose::on_draw() {
   if (!sprite) return;
   auto& c = world().canvas();
   if (image_alpha - 0.6 > 0)
-    c.sprite_silhouette(sprite, image_index, x, y + 4, image_xscale, image_yscale, 0,
-                        eng::kBlack, image_alpha - 0.6);
+    c.sprite_silhouette(sprite, image_index, x, y + 4, image_xscale, image_yscale, 0, eng::kBlack,
+                        image_alpha - 0.6);
   draw_self();
 }
 

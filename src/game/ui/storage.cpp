@@ -21,7 +21,9 @@ double oStorageFood::column_of(int number) {
   return kColumns[(number - 1) % 4];
 }
 
-double oStorageFood::row_of(int number) { return kRows[(number - 1) / 4]; }
+double oStorageFood::row_of(int number) {
+  return kRows[(number - 1) / 4];
+}
 
 void create_storage_cells(eng::World& w) {
   const eng::ViewRect& v = w.view();
