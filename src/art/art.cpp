@@ -13,6 +13,7 @@ void build_all(eng::Assets& a) {
   build_shop(a);
   build_card(a);
   build_options(a);
+  build_menus(a);
 }
 
 }  // namespace art

@@ -90,8 +90,12 @@ void World::remove(Entity& e) {
   if (!e.alive_) return;
   e.alive_ = false;
   ++dead_;
+  ++removing_;
   e.on_destroy();
-  if (!in_frame_) collect();
+  --removing_;
+  // Outside a frame the removed are freed at once, but only once no removal rule runs any
+  // more: a rule that removes what its entity owns must not free that entity under its feet.
+  if (!in_frame_ && removing_ == 0) collect();
 }
 
 size_t World::entity_count() const {

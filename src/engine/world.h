@@ -267,6 +267,7 @@ class World {
   mutable std::vector<std::vector<Entity*>> by_kind_;  // kind id -> entities of it and below
   EntityId next_id_ = 1;
   bool in_frame_ = false;
+  int removing_ = 0;  // removal rules running now
   size_t dead_ = 0;
 
   struct InputEvent {

@@ -168,6 +168,28 @@ TEST_F(WorldTest, RemovalRunsAtOnceAndTheEntityIsSkippedForTheRestOfTheFrame) {
   EXPECT_FALSE(world_.exists<Probe>());
 }
 
+TEST_F(WorldTest, ARemovalRuleMayRemoveWhatItsEntityOwnsOutsideAFrame) {
+  // A panel and its close mark: removing the panel (by a tool, between frames) removes the mark.
+  class Owner : public Probe {
+   public:
+    void on_destroy() override {
+      if (auto* p = world().get<Probe>(owned)) p->destroy();
+      g_log.push_back(tag + ":destroy");  // still here after the owned one has gone
+    }
+    eng::EntityId owned = 0;
+  };
+  auto& owner = world_.create<Owner>(0, 0);
+  owner.tag = "owner";
+  owner.owned = probe("owned").id();
+  const eng::EntityId id = owner.id();
+  g_log.clear();
+  owner.destroy();
+  EXPECT_EQ(g_log, (std::vector<std::string>{"owned:destroy", "owner:destroy"}));
+  EXPECT_EQ(world_.get(id), nullptr);
+  EXPECT_EQ(world_.count<Probe>(), 0);
+  EXPECT_EQ(world_.entity_count(), 0u);
+}
+
 TEST_F(WorldTest, ARoomsEndFreesEntitiesWithoutRemovalRules) {
   probe("a");
   world_.goto_next_room();

@@ -199,15 +199,14 @@ TEST(Counters, TheShopGoldSitsBelowThePanelsTopEdge) {
   ASSERT_NE(panel, nullptr);
   // A panel whose picture reaches above its position (centred on it), so its top edge is not y.
   panel->sprite = m.w().assets().sprite("sSplash");
-  panel->x = 700;
   panel->y = 200;
-  const eng::BBox b = panel->bbox();
-  ASSERT_LT(b.top, panel->y);
   // The shop panel brings its gold once it is built; until then the test does.
   if (!m.w().exists<game::oGoldShop>()) m.w().create<game::oGoldShop>(0, 0);
   m.frames(1);
+  const eng::BBox b = panel->bbox();  // where the panel stands after its own frame's rules
+  ASSERT_LT(b.top, panel->y);
   const auto* g = m.w().first<game::oGoldShop>();
-  EXPECT_EQ(g->x, 700);
+  EXPECT_EQ(g->x, panel->x);
   EXPECT_EQ(g->y, b.top + 21);
   EXPECT_LT(g->depth, panel->depth);
 }

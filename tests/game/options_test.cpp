@@ -85,9 +85,7 @@ int TutorialUnderway::ended = 0;
 TEST(OptionRows, FollowThePanelWithTheirIconsAndLabels) {
   Farm f;
   game::oMenuOptions& panel = row<game::oMenuOptions>(f);
-  panel.x = 400;
-  panel.y = 200;
-  f.g.frames(1);
+  f.g.frames(1);  // the panel places itself from the view; the rows follow it
   struct Case {
     eng::Entity* row;
     double dx, dy, frame;
@@ -97,8 +95,8 @@ TEST(OptionRows, FollowThePanelWithTheirIconsAndLabels) {
                {&row<game::oReset>(f), -35, 75, 6}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row->kind().name);
-    EXPECT_EQ(c.row->x, 400 + c.dx);
-    EXPECT_EQ(c.row->y, 200 + c.dy);
+    EXPECT_EQ(c.row->x, panel.x + c.dx);
+    EXPECT_EQ(c.row->y, panel.y + c.dy);
     EXPECT_EQ(c.row->image_index, c.frame);
     EXPECT_LT(c.row->depth, panel.depth);  // in front of the panel
     // A tap on the label counts as well as one on the icon.

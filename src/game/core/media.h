@@ -26,7 +26,10 @@ namespace game {
   /* the shop panel */                                                                          \
   X(sMenuShop) X(sShopIcons) X(sShopIcons1) X(sShopIcons2) X(sRadialSmall) X(sGemPouch)         \
   X(sGemChest) X(sRemoveAds)                                                                  \
-  /* options */ X(sOptionIcons) X(sOptionRowMask)
+  /* options */ X(sOptionIcons) X(sOptionRowMask)                                             \
+  /* the menus: buttons, panels, close mark, storage cells */                                  \
+  X(sButtonOptions) X(sButtonShop) X(sButtonStorage) X(sMenuOptions) X(sMenuStorage) X(sClose) \
+  X(sStorageFood)
 
 // Every sound the rules play.
 #define PA_SOUNDS(X)                                                                            \
@@ -34,7 +37,9 @@ namespace game {
   X(foodunlock) X(merge3) X(pickup) X(plantplant) X(purchase2) X(purchase3) X(sale) X(scoin1)  \
   X(scoin2) X(scoin3) X(scoin4) X(transition1) X(transition3)                                 \
   /* land buying and plant selling */                                                         \
-  X(clickpop1) X(landbuyopen) X(menuclose1) X(buyland2) X(Poof)
+  X(clickpop1) X(landbuyopen) X(menuclose1) X(buyland2) X(Poof)                               \
+  /* the menus: the other menu-opening sound */                                               \
+  X(plantsellopen)
 
 #define PA_PICTURE_HANDLE(name) eng::SpriteId name = 0;
 #define PA_SOUND_HANDLE(name) eng::SoundId name = 0;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/core/media.h"
+#include "game/market/customer.h"
 #include "game/rewards/rewards.h"
 #include "game/shop/land.h"
 #include "game/shop/sellplant.h"
@@ -96,6 +97,13 @@ void oGemsHud::on_step() {
   const eng::ViewRect& v = w.view();
   x = v.x + 16;
   y = v.y + 37;
+  // On a narrow view the first customer's order reaches this place, under the gold counter.
+  // The counter then stands at the view's right edge just below the row, where nothing else
+  // is (the top-left corner under the row is the chest notification's).
+  if (meets_customer_row(*this)) {
+    x = v.x + v.w - 33;
+    y += customer_row_box(v).bottom + 1 - bbox().top;
+  }
   visible = !hidden_by_tutorial(w);
   const bool popup = w.exists<oWatchAdAsk>() || w.exists<oChest>() || w.exists<oSpin>();
   depth = popup ? kDepthOverPopups : kDepth;

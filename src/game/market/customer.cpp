@@ -162,6 +162,24 @@ void oCustomer::on_timer(int n) {
   }
 }
 
+eng::BBox customer_row_box(const eng::ViewRect& v) {
+  // Slots 1 and 5 stand 64.5 and 63.5 from the view's centre, 4 further out while a boss is
+  // here; a figure reaches 14.5 to either side of its x, as does the order's icon to the left
+  // and its amount (up to three digits) to the right. The order's icon rises 39 above the
+  // resting height and the price ends 31 below it. One unit to spare on each side.
+  const double c = v.x + v.w / 2;
+  eng::BBox b;
+  b.left = c - 64.5 - 4 - 14.5 - 1;
+  b.right = c + 63.5 + 4 + 14.5 + 1;
+  b.top = oCustomer::kRestY - 39 - 1;
+  b.bottom = oCustomer::kRestY + 30 + 1;
+  return b;
+}
+
+bool meets_customer_row(const eng::Entity& e) {
+  return e.bbox().overlaps(customer_row_box(e.world().view()));
+}
+
 void oCustomer::on_step() {
   eng::World& w = world();
   const eng::ViewRect& v = w.view();

@@ -35,6 +35,14 @@ eng::TweenId rise_away(eng::Entity& e, double alpha_from);
 // The slot fields cust1 .. cust5 by slot number; nullptr for any other number.
 double* slot_crop(double number);
 
+// The band of the screen the customer row takes: from the top of the orders to the bottom of
+// the prices, across the five slots as they stand apart for a boss. A player must see every
+// order to fill it, so no HUD piece or button may lie in it; on the desktop's view they all stand
+// clear of it, and on a narrow phone view the few that would meet it take a narrow place.
+eng::BBox customer_row_box(const eng::ViewRect& v);
+// Whether the entity, where it stands now, meets that band.
+bool meets_customer_row(const eng::Entity& e);
+
 class oCustomer : public eng::Entity {
   ENG_KIND(oCustomer, eng::Entity)
  public:

@@ -14,6 +14,10 @@ class oTutorial : public eng::Entity {
   // Placeholder until the tutorial's rules come: it removes itself in its first frame.
   void on_step() override { destroy(); }
   void describe(eng::FieldVisitor& v) override;
+  // The storage stage closes the storage panel by itself this many frames after the last press
+  // on the storage button (timer 2); the button calls this on each press at that stage.
+  static constexpr int kStorageWait = 240;
+  void start_storage_wait() { set_timer(2, kStorageWait); }
   double stage = 1;                         // 1 to 10
   double curx = 0, cury = 0, curscale = 0;  // the spotlight's centre and radius
   double stagex = 0, stagey = 0;            // where the spotlight glides to in this stage
