@@ -35,6 +35,16 @@ void BM_BuildScenery(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildScenery)->Unit(benchmark::kMillisecond);
 
+// The 26 crop pictures, every level of every plant.
+void BM_BuildCrops(benchmark::State& state) {
+  for (auto _ : state) {
+    eng::Assets a;
+    art::build_crops(a);
+    benchmark::DoNotOptimize(a.picture_count());
+  }
+}
+BENCHMARK(BM_BuildCrops)->Unit(benchmark::kMillisecond);
+
 // The sound effects on their own are timed by audio_bench.
 
 }  // namespace
