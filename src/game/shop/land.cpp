@@ -112,33 +112,7 @@ void oBuyLand_button::describe(eng::FieldVisitor& v) {
   v("goldscale", goldscale);
 }
 
-void oBuyLand_button::on_create() {
-  sprite = pics().sBuyLandButton;
-  image_index = 0;
-  image_speed = 0.5;
-  oBuyLand_button::on_step();
-}
-
-void oBuyLand_button::on_step() {
-  const oMenuShop* panel = world().first<oMenuShop>();
-  if (!panel) return;
-  x = panel->x + kDx;
-  y = panel->y + kDy;
-  depth = panel->depth - 1;
-}
-
-void oBuyLand_button::on_animation_end() {
-  // Rest on the last picture for a second, then play again.
-  image_speed = 0;
-  image_index = frame_count() - 1;
-  set_timer(1, 60);
-}
-
-void oBuyLand_button::on_timer(int n) {
-  if (n != 1) return;
-  image_index = 0;
-  image_speed = 0.5;
-}
+eng::SpriteId oBuyLand_button::picture_id() const { return pics().sBuyLandButton; }
 
 void oBuyLand_button::on_press() {
   eng::World& w = world();

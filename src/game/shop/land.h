@@ -5,23 +5,23 @@
 
 #include "engine/world.h"
 #include "game/core/state.h"
+#include "game/shop/mode_button.h"
 
 namespace game {
 
 // The BUY LAND button on the shop panel.
-class oBuyLand_button : public eng::Entity {
-  ENG_KIND(oBuyLand_button, eng::Entity)
+class oBuyLand_button : public ModeButton {
+  ENG_KIND(oBuyLand_button, ModeButton)
  public:
   double goldscale = 0.7;  // scale of its price text; it pulses when the price can't be paid
-  static constexpr double kDx = -37, kDy = -90;  // from the shop panel's position
 
-  void on_create() override;
-  void on_step() override;
-  void on_timer(int n) override;
-  void on_animation_end() override;
   void on_press() override;
   void on_draw() override;
   void describe(eng::FieldVisitor& v) override;
+
+ protected:
+  eng::SpriteId picture_id() const override;
+  ShopOffset offset() const override { return kShopBuyLand; }
 };
 
 // The land-buying panel: banners, title, price and close mark. It also owns the mode's gold

@@ -23,32 +23,7 @@ constexpr int kFewestPlants = 2;
 
 // ---------------------------------------------------------------- SELL PLANTS
 
-void oSellPlant_button::on_create() {
-  sprite = pics().sSellPlantButton;
-  image_index = 0;
-  image_speed = 0.5;
-  oSellPlant_button::on_step();
-}
-
-void oSellPlant_button::on_step() {
-  const oMenuShop* panel = world().first<oMenuShop>();
-  if (!panel) return;
-  x = panel->x + kDx;
-  y = panel->y + kDy;
-  depth = panel->depth - 1;
-}
-
-void oSellPlant_button::on_animation_end() {
-  image_speed = 0;
-  image_index = frame_count() - 1;
-  set_timer(1, 60);
-}
-
-void oSellPlant_button::on_timer(int n) {
-  if (n != 1) return;
-  image_index = 0;
-  image_speed = 0.5;
-}
+eng::SpriteId oSellPlant_button::picture_id() const { return pics().sSellPlantButton; }
 
 void oSellPlant_button::on_press() {
   eng::World& w = world();

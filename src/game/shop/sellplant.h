@@ -4,21 +4,20 @@
 // (farm/food.cpp); the panel sells the chosen one.
 #include "engine/world.h"
 #include "game/core/state.h"
+#include "game/shop/mode_button.h"
 
 namespace game {
 
 // The SELL PLANTS button on the shop panel.
-class oSellPlant_button : public eng::Entity {
-  ENG_KIND(oSellPlant_button, eng::Entity)
+class oSellPlant_button : public ModeButton {
+  ENG_KIND(oSellPlant_button, ModeButton)
  public:
-  static constexpr double kDx = 37, kDy = -90;  // from the shop panel's position
-
-  void on_create() override;
-  void on_step() override;
-  void on_timer(int n) override;
-  void on_animation_end() override;
   void on_press() override;
   void on_draw() override;
+
+ protected:
+  eng::SpriteId picture_id() const override;
+  ShopOffset offset() const override { return kShopSellPlants; }
 };
 
 // The plant-selling panel: banners, title, sell button and close mark. The mode's gold counter
