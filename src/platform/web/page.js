@@ -313,7 +313,7 @@ var paPage = (function () {
     if (!away || !running) return;
     away = false;
     Module._pa_resume();
-    if (audio) audio.ctx.resume().then(reportAudio, function () {});
+    if (audio && !isEnded) audio.ctx.resume().then(reportAudio, function () {});
   }
 
   function onResize() {

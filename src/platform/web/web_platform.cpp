@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <string>
 
 #include "engine/datetime.h"
 #include "engine/world.h"
@@ -99,12 +100,11 @@ void EndCard::tick() {
 
 const eng::Image& EndCard::over(const eng::Image& frame, const eng::ViewRect& view, int scale) {
   if (!up_ || !assets_ || frame.w <= 0 || frame.h <= 0) return frame;
-  if (!canvas_) canvas_ = std::make_unique<eng::Canvas>(*assets_);
-  eng::Canvas& c = *canvas_;
-  const eng::ViewRect at_origin{0, 0, view.w, view.h};
   if (frame.w != int(std::lround(view.w * scale)) || frame.h != int(std::lround(view.h * scale)))
     return frame;
-  c.begin_frame_over(frame, at_origin, scale);
+  if (!canvas_) canvas_ = std::make_unique<eng::Canvas>(*assets_);
+  eng::Canvas& c = *canvas_;
+  c.begin_frame_over(frame, {0, 0, view.w, view.h}, scale);
   // The way in, as a message card's: it rises a little and fades in, the game dims behind.
   const double t = std::min(1.0, double(age_) / kPopFrames);
   const double e = 1 - (1 - t) * (1 - t) * (1 - t);
@@ -190,15 +190,18 @@ void WebPage::present(const eng::ShownFrame& f) {
   frame_w_ = f.pixels.w;
   frame_h_ = f.pixels.h;
   const eng::Image& px = end_card_.over(f.pixels, f.view, f.scale);
-  const desktop::Placement p = desktop::place_frame(
-      to_size(view_.w, view_.h), {frame_w_, frame_h_}, to_size(css_w_ * dpr_, css_h_ * dpr_));
+  const desktop::Placement p = placement();
   pa_js_present(px.px.data(), px.w, px.h, p.rect.w / dpr_, p.rect.h / dpr_, p.smooth ? 1 : 0);
+}
+
+desktop::Placement WebPage::placement() const {
+  return desktop::place_frame(to_size(view_.w, view_.h), {frame_w_, frame_h_},
+                              to_size(css_w_ * dpr_, css_h_ * dpr_));
 }
 
 void WebPage::fit() {
   if (frame_w_ <= 0) return;
-  const desktop::Placement p = desktop::place_frame(
-      to_size(view_.w, view_.h), {frame_w_, frame_h_}, to_size(css_w_ * dpr_, css_h_ * dpr_));
+  const desktop::Placement p = placement();
   pa_js_fit(p.rect.w / dpr_, p.rect.h / dpr_, p.smooth ? 1 : 0);
 }
 

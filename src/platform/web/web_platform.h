@@ -2,9 +2,9 @@
 // The browser: the host's frames on a <canvas>, pointer and keys from the page, sound through
 // WebAudio, the save folder on IndexedDB, and the page going away as the background signal.
 // The canvas is fitted to the page by the desktop window's rule (platform/sdl/fit.h), in device
-// pixels. Messages and questions are cards the host draws over the frame: the browser's own alert and
-// confirm boxes would stop the frame loop and the storage sync, and look like a broken page on
-// a phone.
+// pixels. Messages and questions are cards the host draws over the frame: the browser's own
+// alert and confirm boxes would stop the frame loop and the storage sync, and look like a broken
+// page on a phone.
 // The page's own script (page.js) owns the DOM; this side hands what the page reports to the
 // host, which runs the game.
 #include <cstdint>
@@ -20,6 +20,7 @@
 #include "engine/platform.h"
 #include "engine/render/canvas.h"
 #include "engine/render/font.h"
+#include "platform/sdl/fit.h"
 
 namespace web {
 
@@ -138,6 +139,8 @@ class WebPage : public eng::Frontend {
 
  private:
   void sync_out();
+  // Where the last frame lies on the page now, in device pixels; and the canvas put there.
+  desktop::Placement placement() const;
   void fit();
 
   SystemClock clock_;
