@@ -112,7 +112,8 @@ TEST(Fit, AFrameDrawnAtAnotherScale) {
       {"no output", {608, 812}, {0, 100}, {}},
       {"no frame", {0, 0}, {100, 100}, {}},
   };
-  for (const auto& c : cases) EXPECT_EQ(desktop::place_frame(kView, c.frame, c.out), c.want) << c.what;
+  for (const auto& c : cases)
+    EXPECT_EQ(desktop::place_frame(kView, c.frame, c.out), c.want) << c.what;
   // Degenerate sizes never give an empty window.
   EXPECT_EQ(desktop::fit_size(kView, {0, 0}), kView);
   EXPECT_EQ(desktop::fit_size(kView, {1, 1}), (Size{1, 1}));

@@ -1,6 +1,6 @@
 #pragma once
-// The desktop: an SDL2 window that shows the host's frames fitted to it (fit.h), delivers the mouse,
-// touch, keys and window events to the host, plays the world's sound, and keeps the save
+// The desktop: an SDL2 window that shows the host's frames fitted to it (fit.h), delivers the
+// mouse, touch, keys and window events to the host, plays the world's sound, and keeps the save
 // folder, the clock, the message and question cards and the advert stand-in. The host runs the
 // frames (and draws the cards over them).
 #include <cstdint>
