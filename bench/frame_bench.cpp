@@ -1,6 +1,7 @@
 // Whole game frames: a busy farm (240 plots, each with a grown plant of one of twelve crops,
 // five customers, the tray, clouds and tufts) run through the frame loop, with the drawing
-// discarded as farmsim runs it, and drawn at scale 1 and 2 as the desktop and phones show it.
+// discarded as farmsim runs it, and drawn at every scale the desktop and the browser draw at (2 to
+// 4, as the window or the page asks; 1 only when asked for).
 #include <benchmark/benchmark.h>
 
 #include "app/game_app.h"
@@ -52,7 +53,7 @@ void BM_FrameDrawn(benchmark::State& state) {
   BusyFarm farm(int(state.range(0)));
   for (auto _ : state) farm.app.world().frame();
 }
-BENCHMARK(BM_FrameDrawn)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameDrawn)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

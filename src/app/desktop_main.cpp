@@ -21,7 +21,8 @@ const char* const kUsage =
     "  --save-dir DIR  keep the saved farm in DIR (default: $XDG_DATA_HOME/pocket-acres,\n"
     "                  or ~/.local/share/pocket-acres)\n"
     "  --seed N        seed the game's random source (default: a new seed every run)\n"
-    "  --scale N       render the frame at N times the view size (1 to 8, default 2)\n"
+    "  --scale N       render the frame at N times the view size (1 to 8; default: as the\n"
+    "                  window's size asks, 2 to 4)\n"
     "  F11 switches between a window and the full screen.\n";
 
 bool parse_u64(const char* s, uint64_t& out) {
@@ -58,9 +59,6 @@ extern "C" const char* __lsan_default_options() { return "print_suppressions=0";
 int main(int argc, char** argv) {
   desktop::Options opt;
   std::optional<uint64_t> seed;  // none: a fresh seed for every run
-  // The frame is rendered at scale x the view size: 2 by default, so text drawn below its full
-  // size (prices, a customer's order) keeps its strokes on screen.
-  int scale = 2;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -78,7 +76,7 @@ int main(int argc, char** argv) {
     } else if (a == "--scale") {
       if (!parse_u64(value(), n) || n < 1 || n > 8)
         return bad("--scale needs a whole number from 1 to 8");
-      scale = int(n);
+      opt.scale = int(n);
     } else if (a == "--screenshot-after") {
       // Test aid, not in the usage: --screenshot-after FRAMES FILE.png
       if (!parse_u64(value(), n) || i + 1 >= argc)
@@ -92,7 +90,6 @@ int main(int argc, char** argv) {
   desktop::Desktop platform(opt);
   if (!platform.open()) return 1;
   app::GameApp game(platform.platform(), seed ? *seed : fresh_seed());
-  game.world().set_render_scale(scale);
   eng::Host host(game.world(), platform);
   return platform.run(host);
 }

@@ -63,7 +63,7 @@ int main() {
   const web::StartOptions o = web::start_options();
   g_page = new web::WebPage(o);
   g_game = new app::GameApp(g_page->platform(), o.seed);
-  g_game->world().set_render_scale(o.scale);
+  g_game->world().set_render_scale(g_page->render_scale());  // and again before every frame
   web::run(*g_page, *new eng::Host(g_game->world(), *g_page));
   return 0;
 }

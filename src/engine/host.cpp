@@ -37,7 +37,20 @@ void Host::run_frame() {
 void Host::present() {
   // The advert stand-in's banner and full-screen card are to be drawn over the frame here too,
   // so that every platform shows them alike.
-  frontend_.present({shown_pixels(), world_.view(), world_.render_scale()});
+  const Image& pixels = shown_pixels();
+  frontend_.present({pixels, world_.view(), drawn_scale()});
+}
+
+int Host::drawn_scale() const {
+  // The platform may change the render scale between frames (a window resized); the last frame
+  // keeps the scale it was drawn at until the next one is drawn.
+  const Canvas& c = world_.canvas();
+  const Image& frame = c.framebuffer();
+  const ViewRect& v = world_.view();
+  const int drawn = c.scale();
+  if (frame.w == int(std::lround(v.w * drawn)) && frame.h == int(std::lround(v.h * drawn)))
+    return drawn;
+  return world_.render_scale();
 }
 
 const Image& Host::shown_pixels() {
@@ -47,7 +60,7 @@ const Image& Host::shown_pixels() {
   // twice does not get the card twice.
   if (!overlay_) overlay_ = std::make_unique<Canvas>(world_.assets());
   const ViewRect& v = world_.view();
-  const int scale = world_.render_scale();
+  const int scale = drawn_scale();
   const ViewRect at_origin{0, 0, v.w, v.h};
   if (frame.w == int(std::lround(v.w * scale)) && frame.h == int(std::lround(v.h * scale)))
     overlay_->begin_frame_over(frame, at_origin, scale);

@@ -128,7 +128,7 @@ struct PointerId {
 struct ShownFrame {
   const Image& pixels;   // the view's size times `scale`
   const ViewRect& view;  // room units
-  int scale;
+  int scale;             // the scale the frame was drawn at (the world's may have changed since)
 };
 
 // The platform's side of the host.
@@ -214,6 +214,7 @@ class Host {
 
  private:
   void run_frame();
+  int drawn_scale() const;  // the scale the last frame was drawn at
   void background_signal(bool was_away, bool notice, bool away_signal);
   void let_go();
 

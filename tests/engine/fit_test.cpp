@@ -1,6 +1,10 @@
-// The desktop window's arithmetic: window size, letterbox, pointer mapping and the save folder.
+// The window's and the page's arithmetic: the frame's fit, pointer mapping and the save folder.
 // Header-only and free of SDL, so no display is needed.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "platform/sdl/fit.h"
 #include "platform/sdl/paths.h"
@@ -10,57 +14,110 @@ using desktop::Size;
 
 namespace {
 
-const Size kView{304, 406};
+const Size kView{304, 406};   // the desktop build's view, and a page wider than tall
+const Size kPhone{188, 406};  // a 390 x 844 phone's
+const Size kUpright{204, 406};
 
-TEST(FitWindow, LargestWholeMultipleThatFits) {
-  struct Case {
-    Size usable, want;
-  } cases[] = {
-      {{1280, 1024}, {608, 812}},    // 2x: 3x would be 1218 high
-      {{1920, 1040}, {608, 812}},    // a 1080p screen less its panel
-      {{2560, 1400}, {912, 1218}},   // 3x
-      {{3840, 2120}, {1520, 2030}},  // 5x, height-limited
-      {{608, 4000}, {608, 812}},     // width-limited
-      {{304, 406}, {304, 406}},      // exactly 1x
-      {{609, 813}, {608, 812}},      // one pixel over 2x is still 2x
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(desktop::fit_window(kView, c.usable), c.want) << c.usable.w << "x" << c.usable.h;
+struct FitCase {
+  const char* what;
+  Size view, area;  // area: device pixels
+  Size shown;
+  int scale;
+  bool smooth;
+};
+
+// The view's shown size on a screen area, the scale it is drawn at, and whether it is shown
+// smoothly (not at a whole multiple of the drawn frame).
+const FitCase kFits[] = {
+    {"laptop 1366x768", kView, {1366, 768}, {575, 768}, 2, true},
+    {"1366x768 less a panel", kView, {1366, 728}, {545, 728}, 2, true},
+    {"browser page 1280x800", kView, {1280, 800}, {599, 800}, 2, true},
+    {"window resized to 900x700", kView, {900, 700}, {524, 700}, 2, true},
+    {"1920x1080: 2x would be 75%", kView, {1920, 1080}, {809, 1080}, 3, true},
+    {"1920x1080 less a panel", kView, {1920, 1040}, {779, 1040}, 3, true},
+    {"2560x1440", kView, {2560, 1440}, {1078, 1440}, 4, true},
+    {"3840x2160: above 4x, enlarged", kView, {3840, 2160}, {1617, 2160}, 4, true},
+    {"2x fills 95%", kView, {640, 850}, {608, 812}, 2, false},
+    {"3x fills 94%", kView, {1000, 1300}, {912, 1218}, 3, false},
+    {"4x fills 96%", kView, {1300, 1700}, {1216, 1624}, 4, false},
+    {"exactly 2x", kView, {608, 812}, {608, 812}, 2, false},
+    {"just short of 3x", kView, {911, 1217}, {911, 1217}, 3, true},
+    {"width-limited, 2x", kView, {608, 4000}, {608, 812}, 2, false},
+    {"phone 390x844 at dpr 3", kPhone, {1170, 2532}, {1170, 2527}, 4, true},
+    {"phone 390x844 at dpr 2", kPhone, {780, 1688}, {752, 1624}, 4, false},
+    {"phone 390x844 at dpr 1", kPhone, {390, 844}, {376, 812}, 2, false},
+    {"upright page 400x800", kUpright, {400, 800}, {400, 796}, 2, true},
+    {"the desktop view on it", kView, {400, 800}, {400, 534}, 2, true},
+    {"screen lower than the view", kView, {1000, 300}, {225, 300}, 2, true},
+    {"screen narrower than the view", kView, {200, 1000}, {200, 267}, 2, true},
+};
+
+TEST(Fit, ShownSizeScaleAndFiltering) {
+  for (const FitCase& c : kFits) {
+    const Size shown = desktop::fit_size(c.view, c.area);
+    EXPECT_EQ(shown, c.shown) << c.what << ": " << shown.w << "x" << shown.h;
+    const int scale = desktop::render_scale_for(c.view, shown);
+    EXPECT_EQ(scale, c.scale) << c.what;
+    const Size frame{c.view.w * scale, c.view.h * scale};
+    const desktop::Placement p = desktop::place_frame(c.view, frame, c.area);
+    EXPECT_EQ(p.rect, (Rect{(c.area.w - shown.w) / 2, (c.area.h - shown.h) / 2, shown.w, shown.h}))
+        << c.what;
+    EXPECT_EQ(p.smooth, c.smooth) << c.what;
+  }
 }
 
-TEST(FitWindow, ScreenSmallerThanTheViewKeepsItsShape) {
-  // Height-limited: 406 -> 300 scales 304 to 224.
-  EXPECT_EQ(desktop::fit_window(kView, {1000, 300}), (Size{224, 300}));
-  // Width-limited: 304 -> 200 scales 406 to 267.
-  EXPECT_EQ(desktop::fit_window(kView, {200, 1000}), (Size{200, 267}));
-  // Degenerate sizes never give an empty window.
-  EXPECT_EQ(desktop::fit_window(kView, {0, 0}), kView);
-  EXPECT_EQ(desktop::fit_window(kView, {1, 1}), (Size{1, 1}));
-  EXPECT_EQ(desktop::fit_window({0, 0}, {800, 600}), (Size{800, 600}));
+// The rule's promises over a sweep of window and page sizes: the game fills at least 90% of
+// the room it has (across or down, whichever limits it), keeps its shape, is drawn at 2 to 4
+// times and never shown at a size that drops rows or columns: smaller only from a larger
+// frame, and at anything but a whole multiple of the frame, smoothly.
+TEST(Fit, FillsTheAreaAndNeverDropsRows) {
+  for (Size view : {kView, kPhone, kUpright})
+    for (int w = 150; w <= 4000; w += 37)
+      for (int h = 150; h <= 3000; h += 41) {
+        const Size area{w, h};
+        const Size s = desktop::fit_size(view, area);
+        const std::string at = std::to_string(w) + "x" + std::to_string(h);
+        ASSERT_TRUE(s.w <= w && s.h <= h) << at;
+        ASSERT_GE(std::max(double(s.w) / w, double(s.h) / h), 0.9) << at;
+        ASSERT_LE(std::abs(double(s.w) * view.h - double(s.h) * view.w), std::max(view.w, view.h))
+            << at;
+        const int k = desktop::render_scale_for(view, s);
+        ASSERT_TRUE(k >= 2 && k <= 4) << at;
+        const Size frame{view.w * k, view.h * k};
+        if (k < 4) {
+          ASSERT_TRUE(frame.w >= s.w && frame.h >= s.h) << at;
+        }
+        const desktop::Placement p = desktop::place_frame(view, frame, area);
+        ASSERT_EQ(p.rect.w, s.w) << at;
+        const bool whole = s.w % frame.w == 0 && s.h == s.w / frame.w * frame.h;
+        ASSERT_EQ(p.smooth, !whole) << at;
+        // Fitting the shown size into itself gives it back: a window made that size stays so.
+        ASSERT_EQ(desktop::fit_size(view, s), s) << at;
+      }
 }
 
-TEST(Letterbox, WholeScaleCentred) {
+TEST(Fit, AFrameDrawnAtAnotherScale) {
   struct Case {
+    const char* what;
     Size frame, out;
-    Rect want;
+    desktop::Placement want;
   } cases[] = {
-      {kView, {608, 812}, {0, 0, 608, 812}},         // exact fit, no bars
-      {kView, {800, 812}, {96, 0, 608, 812}},        // bars left and right
-      {kView, {608, 1000}, {0, 94, 608, 812}},       // bars above and below
-      {kView, {1919, 1079}, {655, 133, 608, 812}},   // wide window: 2x, not stretched to fill
-      {kView, {911, 1217}, {151, 202, 608, 812}},    // just short of 3x stays at 2x
-      {{608, 812}, {608, 812}, {0, 0, 608, 812}},    // a frame rendered at 2x, shown 1:1
-      {{608, 812}, {1300, 1700}, {42, 38, 1216, 1624}},  // ... and doubled again
+      {"1x enlarged to a whole 2x", kView, {608, 812}, {{0, 0, 608, 812}, false}},
+      {"1x enlarged smoothly", kView, {1280, 800}, {{340, 0, 599, 800}, true}},
+      {"2x with bars left and right", {608, 812}, {800, 812}, {{96, 0, 608, 812}, false}},
+      {"2x with bars above and below", {608, 812}, {608, 1000}, {{0, 94, 608, 812}, false}},
+      {"2x in a wide window", {608, 812}, {1919, 1079}, {{555, 0, 808, 1079}, true}},
+      {"3x shown smaller", {912, 1218}, {900, 700}, {{188, 0, 524, 700}, true}},
+      {"3x in its own size", {912, 1218}, {1000, 1300}, {{44, 41, 912, 1218}, false}},
+      {"no output", {608, 812}, {0, 100}, {}},
+      {"no frame", {0, 0}, {100, 100}, {}},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(desktop::letterbox(c.frame, c.out), c.want) << c.out.w << "x" << c.out.h;
-}
-
-TEST(Letterbox, OutputSmallerThanTheFrameShrinksIt) {
-  EXPECT_EQ(desktop::letterbox(kView, {304, 203}), (Rect{76, 0, 152, 203}));
-  EXPECT_EQ(desktop::letterbox(kView, {152, 1000}), (Rect{0, 398, 152, 203}));
-  EXPECT_EQ(desktop::letterbox(kView, {0, 100}), (Rect{0, 0, 0, 0}));
-  EXPECT_EQ(desktop::letterbox({0, 0}, {100, 100}), (Rect{0, 0, 0, 0}));
+    EXPECT_EQ(desktop::place_frame(kView, c.frame, c.out), c.want) << c.what;
+  // Degenerate sizes never give an empty window.
+  EXPECT_EQ(desktop::fit_size(kView, {0, 0}), kView);
+  EXPECT_EQ(desktop::fit_size(kView, {1, 1}), (Size{1, 1}));
+  EXPECT_EQ(desktop::fit_size({0, 0}, {800, 600}), (Size{800, 600}));
 }
 
 TEST(OutputToView, MapsThroughTheLetterbox) {

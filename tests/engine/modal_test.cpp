@@ -348,4 +348,19 @@ TEST_F(HostCards, TheCardIsDrawnOverACopyOfTheFrame) {
   EXPECT_EQ(&host().shown_pixels(), &world_.canvas().framebuffer());
 }
 
+TEST_F(HostCards, AFrameShownAgainAfterTheScaleChangedKeepsItsCardAndItsPixels) {
+  // The window was resized between frames: the platform asks for another scale, and the last
+  // frame is handed over again before the next is drawn.
+  world_.set_render_scale(2);
+  world_.platform().dialogs->message("Hello");
+  for (int i = 0; i < Modal::kPopFrames; ++i) frame();
+  const eng::Image shown = front_.last;
+  world_.set_render_scale(3);
+  host().present();
+  EXPECT_EQ(front_.last.w, int(kW) * 2);
+  EXPECT_EQ(front_.last.px, shown.px);
+  host().step(1);
+  EXPECT_EQ(front_.last.w, int(kW) * 3);
+}
+
 }  // namespace

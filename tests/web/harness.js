@@ -104,7 +104,8 @@ async function waitGone(marker, ms) {
 // A phone held upright: 390 x 844 CSS pixels at 3 device pixels each, with touch.
 const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
-async function startBrowser(contextOptions = PHONE) {
+// `args`: more command-line switches for Chromium.
+async function startBrowser(contextOptions = PHONE, args = []) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pa-chromium-'));
   let context;
   try {
@@ -114,6 +115,7 @@ async function startBrowser(contextOptions = PHONE) {
       args: [
         '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
         '--disable-background-networking', '--disable-component-update', '--disable-sync',
+        ...args,
       ],
       // Everything the browser keeps goes into the throwaway folder, its crash reporter's
       // database too, so every process it starts names that folder.
@@ -126,13 +128,15 @@ async function startBrowser(contextOptions = PHONE) {
   }
   const page = context.pages()[0] || (await context.newPage());
   const problems = [];
+  const messages = []; // every console message, as "type: text"
   page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
   page.on('console', (m) => {
+    messages.push(`${m.type()}: ${m.text()}`);
     if (m.type() === 'error') problems.push(`console: ${m.text()}`);
   });
   const cdp = await context.newCDPSession(page);
   return {
-    context, page, cdp, problems,
+    context, page, cdp, problems, messages,
     // Closes the browser and makes sure none of its processes stays behind: any still alive
     // after a grace period is ended by its id, and that is an error.
     async close() {

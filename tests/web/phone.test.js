@@ -72,6 +72,10 @@ test('the splash gives way to the farm, in a view as wide as the phone screen ma
   assert.equal(splash.audio_render, false);
   await h.tap(b, splash.view.x + splash.view.w / 2, splash.view.y + splash.view.h / 2);
   await h.waitFor(page, () => window.pocketAcres.audio === 'running' && window.pocketAcres.state().audio_render);
+  // 127.0.0.1 is a secure context: an AudioWorklet plays the mixer's samples, and the deprecated
+  // ScriptProcessorNode (which warns on the console) is never made.
+  assert.equal(await page.evaluate(() => window.pocketAcres.audioPath), 'worklet');
+  await h.waitFor(page, () => window.pocketAcres.audioSamples > 44100 / 4);
   await h.toFarm(page);
   const s = await h.state(page);
   // 390 x 844 CSS pixels at 3 per pixel is a 1170 x 2532 screen: 406 x 1170 / 2532 = 187.6,
@@ -79,13 +83,18 @@ test('the splash gives way to the farm, in a view as wide as the phone screen ma
   assert.deepEqual(s.display, { width: 1170, height: 2532, type: 'phone' });
   assert.equal(s.view.w, 188);
   assert.equal(s.view.h, 406);
+  // A room unit gets 1170 / 188 = 6.2 device pixels: the frame is drawn at the most, 4 times,
+  // and enlarged smoothly to fill the screen's width.
+  assert.equal(s.render_scale, 4);
   const c = await page.evaluate(() => window.pocketAcres.canvas());
-  assert.equal(c.pixelsWide, 188 * s.render_scale);
-  assert.equal(c.pixelsHigh, 406 * s.render_scale);
+  assert.equal(c.pixelsWide, 188 * 4);
+  assert.equal(c.pixelsHigh, 406 * 4);
+  assert.equal(c.smooth, true);
   // The frame fills the screen: as wide as the page or as tall, whichever bites first.
   assert.ok(Math.abs(c.width - 390) < 1 || Math.abs(c.height - 844) < 1, JSON.stringify(c));
   assert.ok(c.left >= -0.5 && c.top >= -0.5 && c.left + c.width <= 390.5 && c.top + c.height <= 844.5);
   assert.deepEqual(b.problems, []);
+  assert.deepEqual(b.messages.filter((m) => /ScriptProcessor/.test(m)), []);
 });
 
 test('a saved farm comes back from IndexedDB; taps buy seedlings and a drag merges two', { timeout: 120000 }, async () => {
@@ -193,30 +202,96 @@ test('the page going to the background saves the farm at once', { timeout: 12000
   await h.waitFor(page, () => window.pocketAcres.syncPending === 0);
 });
 
-test('a page wider than tall is a desktop browser, with the desktop build\'s view', { timeout: 120000 }, async () => {
-  const wide = await h.startBrowser({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 });
+test('a page wider than tall is a desktop browser: the desktop build\'s view, as high as the page', { timeout: 120000 }, async () => {
+  const wide = await h.startBrowser({ viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 });
   try {
     await h.loadGame(wide.page, server.url);
+    await h.toFarm(wide.page);
     const s = await h.state(wide.page);
     assert.deepEqual(s.display, { width: 2048, height: 2732, type: 'desktop' });
     assert.equal(s.view.w, 304);
-    // Whole device pixels per room unit on an ordinary screen: 720 / 406 gives 1.
+    // 2 x 406 = 812 does not fit in 800 and 1 x 406 is half the page: the frame is drawn at 2
+    // and shown smoothly a little smaller, 800 high.
+    assert.equal(s.render_scale, 2);
     const c = await wide.page.evaluate(() => window.pocketAcres.canvas());
-    assert.equal(c.height, 406);
+    assert.ok(c.height >= 0.9 * 800 && c.height <= 800, JSON.stringify(c));
+    assert.ok(Math.abs(c.width / c.height - 304 / 406) < 0.01, JSON.stringify(c));
+    assert.equal(c.pixelsHigh, 812);
+    assert.equal(c.smooth, true);
+    await h.frames(wide.page, 60);
+    fs.mkdirSync(h.RESULTS, { recursive: true });
+    await wide.page.screenshot({ path: path.join(h.RESULTS, 'web-desktop-1280x800.png') });
 
-    // Turned upright, the page letterboxes the same view; the display set-up reads the new
-    // shape at the next start only, here the developer key R: 406 x 400 / 800 = 203, made even.
+    // Turned upright, the page shows the same view as wide as it is at once; the display
+    // set-up reads the new shape at the next start only, here the developer key R:
+    // 406 x 400 / 800 = 203, made even.
     await wide.page.setViewportSize({ width: 400, height: 800 });
-    await h.waitFor(wide.page, () => window.pocketAcres.canvas().width === 304);
+    await h.waitFor(wide.page, () => Math.abs(window.pocketAcres.canvas().width - 400) < 0.5);
     assert.equal((await h.state(wide.page)).view.w, 304);
-    await h.toFarm(wide.page); // the farm controller hears the developer keys
     await wide.page.keyboard.press('r');
     await h.waitFor(wide.page, () => window.pocketAcres.state().view.w === 204);
+    await h.frames(wide.page, 2);
     const upright = await wide.page.evaluate(() => window.pocketAcres.canvas());
-    assert.equal(upright.pixelsWide, 204 * s.render_scale);
-    assert.ok(upright.width <= 400 && upright.height <= 800);
+    assert.equal(upright.pixelsWide, 204 * 2);
+    assert.ok(upright.width <= 400 && upright.height <= 800 && upright.height >= 0.9 * 800, JSON.stringify(upright));
     assert.deepEqual(wide.problems, []);
   } finally {
     await wide.close();
+  }
+});
+
+// How many of the canvas's pixels are the end card's cream face.
+async function creamPixels(page) {
+  return page.evaluate(() => {
+    const c = document.getElementById('game');
+    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    let n = 0;
+    for (let i = 0; i < d.length; i += 4) if (d[i] === 0xf8 && d[i + 1] === 0xec && d[i + 2] === 0xd0) n++;
+    return n;
+  });
+}
+
+test('after Escape a card says the farm is saved, and a tap starts the game again', { timeout: 120000 }, async () => {
+  const { page } = b;
+  await h.toFarm(page);
+  const plants = (await h.state(page)).plants.length;
+  assert.ok((await creamPixels(page)) < 1000, 'no card before the end');
+  await page.keyboard.press('Escape');
+  await h.waitFor(page, () => window.pocketAcres.ended);
+  assert.equal(await page.evaluate(() => window.pocketAcres.endCard), 'Saved. Tap to play again.');
+  await page.waitForTimeout(500); // the card's way in
+  // The card's face, a good part of a 168-unit-wide card at 4 x 4 pixels a unit.
+  assert.ok((await creamPixels(page)) > 100 * 40 * 16, 'the card is on the canvas');
+  fs.mkdirSync(h.RESULTS, { recursive: true });
+  await page.screenshot({ path: path.join(h.RESULTS, 'web-phone-end-card.png') });
+
+  const reloaded = page.waitForEvent('load');
+  const c = await page.evaluate(() => window.pocketAcres.canvas());
+  const p = { x: c.left + c.width / 2, y: c.top + c.height / 2 };
+  await h.touch(b.cdp, 'touchStart', p);
+  await h.touch(b.cdp, 'touchEnd', p);
+  await reloaded;
+  await h.waitFor(page, () => window.pocketAcres.ready);
+  assert.equal(await page.evaluate(() => window.pocketAcres.ended), false);
+  await h.toFarm(page);
+  assert.equal((await h.state(page)).plants.length, plants, 'the saved farm came back');
+  assert.deepEqual(b.problems, []);
+});
+
+test('a page served over plain HTTP on the network has no AudioWorklet: a ScriptProcessorNode plays', { timeout: 120000 }, async () => {
+  // As a phone on the LAN address of scripts/web --lan sees it: not a secure context.
+  const lan = await h.startBrowser(h.PHONE, ['--host-resolver-rules=MAP pa-lan.test 127.0.0.1']);
+  try {
+    const url = server.url.replace('127.0.0.1', 'pa-lan.test');
+    await h.loadGame(lan.page, url);
+    assert.equal(await lan.page.evaluate(() => window.isSecureContext), false);
+    const s = await h.state(lan.page);
+    await h.tap(lan, s.view.x + s.view.w / 2, s.view.y + s.view.h / 2);
+    await h.waitFor(lan.page, () => window.pocketAcres.audio === 'running' && window.pocketAcres.state().audio_render);
+    assert.equal(await lan.page.evaluate(() => window.pocketAcres.audioPath), 'script-processor');
+    await h.waitFor(lan.page, () => window.pocketAcres.audioSamples > 44100 / 4);
+    assert.deepEqual(lan.problems, []);
+  } finally {
+    await lan.close();
   }
 });

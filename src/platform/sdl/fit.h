@@ -1,7 +1,19 @@
 #pragma once
-// Window sizing and the letterbox, as plain arithmetic (no SDL), so they can be checked without
-// a display.
+// How the frame is fitted to a window or a page, as plain arithmetic (no SDL), so it can be
+// checked without a display. The desktop window and the browser page (platform/web) follow the
+// same rule, in device pixels:
+//   - The shown size: a whole multiple of the view where one fits well (it fills at least
+//     kMinFill of the largest size of the view's shape that fits, and the frame can be rendered
+//     at it, kMinRenderScale to kMaxRenderScale times), shown pixel for pixel; otherwise that
+//     largest size itself. So a 768-pixel-high screen gets a 768-pixel-high game, not 406.
+//   - The render scale: the next whole scale at or above the shown size, so the frame is only
+//     ever shown smaller than it was drawn and no row or column of it is dropped; at least
+//     kMinRenderScale (text drawn at half its size keeps its strokes) and at most
+//     kMaxRenderScale (the frame's cost grows with its area; above it the frame is enlarged).
+//   - The filtering: nearest where the shown frame is a whole multiple of the rendered one,
+//     smooth otherwise, so a frame shown smaller keeps its thin strokes as lighter ones.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/host.h"
 
@@ -17,42 +29,57 @@ struct Rect {
   constexpr bool operator==(const Rect&) const = default;
 };
 
-// The window for a view of `view` room units on a screen area of `usable` pixels: the largest
-// whole multiple of the view that fits. A screen too small for even one keeps the view's shape
-// at the largest size that fits (never below 1 x 1), so the window never spills off the screen.
-inline Size fit_window(Size view, Size usable) {
-  if (view.w <= 0 || view.h <= 0) return {std::max(usable.w, 1), std::max(usable.h, 1)};
-  if (usable.w <= 0 || usable.h <= 0) return view;
-  int k = std::min(usable.w / view.w, usable.h / view.h);
-  if (k >= 1) return {view.w * k, view.h * k};
-  // Width-limited or height-limited, whichever bites first; long long keeps the products safe.
-  if (static_cast<long long>(usable.w) * view.h <= static_cast<long long>(usable.h) * view.w) {
-    int h = static_cast<int>(static_cast<long long>(usable.w) * view.h / view.w);
-    return {std::max(usable.w, 1), std::max(h, 1)};
-  }
-  int w = static_cast<int>(static_cast<long long>(usable.h) * view.w / view.h);
-  return {std::max(w, 1), std::max(usable.h, 1)};
+inline constexpr int kMinRenderScale = 2;
+inline constexpr int kMaxRenderScale = 4;
+inline constexpr double kMinFill = 0.9;
+
+// The size the view is shown at on an area of `area` pixels (see above). An area too small for
+// anything keeps the view's shape at the largest size that fits, never below 1 x 1.
+inline Size fit_size(Size view, Size area) {
+  if (view.w <= 0 || view.h <= 0) return {std::max(area.w, 1), std::max(area.h, 1)};
+  if (area.w <= 0 || area.h <= 0) return view;
+  const double f = std::min(double(area.w) / view.w, double(area.h) / view.h);
+  const int k = int(std::floor(f));
+  if (k >= kMinRenderScale && k <= kMaxRenderScale && k >= kMinFill * f)
+    return {view.w * k, view.h * k};
+  // As high as the area with the width to match, or as wide with the height to match, rounded
+  // to the pixel: whichever fits, the larger if both do (then a size fitted into itself comes
+  // back unchanged, and a window made that size shows no bar). long long keeps it safe.
+  const auto scaled = [](long long a, long long num, long long den) {
+    return (2 * a * num + den) / (2 * den);
+  };
+  const Size tall{int(scaled(area.h, view.w, view.h)), area.h};
+  const Size wide{area.w, int(scaled(area.w, view.h, view.w))};
+  const bool tall_fits = tall.w <= area.w, wide_fits = wide.h <= area.h;
+  Size s = tall_fits && (!wide_fits || static_cast<long long>(tall.w) * tall.h >=
+                                           static_cast<long long>(wide.w) * wide.h)
+               ? tall
+               : wide;
+  return {std::max(s.w, 1), std::max(s.h, 1)};
 }
 
-// Where a frame of `frame` pixels is shown in an output of `out` pixels, centred. The frame is
-// enlarged by the largest whole factor that fits, so every frame pixel becomes the same square
-// of screen pixels under nearest filtering; only an output smaller than the frame shrinks it,
-// then by the largest fractional factor that keeps its shape. The bars stay black.
-inline Rect letterbox(Size frame, Size out) {
-  if (frame.w <= 0 || frame.h <= 0 || out.w <= 0 || out.h <= 0) return {0, 0, 0, 0};
-  int w, h;
-  int k = std::min(out.w / frame.w, out.h / frame.h);
-  if (k >= 1) {
-    w = frame.w * k;
-    h = frame.h * k;
-  } else if (static_cast<long long>(out.w) * frame.h <= static_cast<long long>(out.h) * frame.w) {
-    w = out.w;
-    h = std::max(1, static_cast<int>(static_cast<long long>(out.w) * frame.h / frame.w));
-  } else {
-    h = out.h;
-    w = std::max(1, static_cast<int>(static_cast<long long>(out.h) * frame.w / frame.h));
-  }
-  return {(out.w - w) / 2, (out.h - h) / 2, w, h};
+// The scale to render the view at when it is shown at `shown` pixels (see above).
+inline int render_scale_for(Size view, Size shown) {
+  if (view.w <= 0 || view.h <= 0) return kMinRenderScale;
+  const double f = std::max(double(shown.w) / view.w, double(shown.h) / view.h);
+  const int k = int(std::ceil(f - 1e-9));
+  return std::clamp(k, kMinRenderScale, kMaxRenderScale);
+}
+
+// Where a frame of `frame` pixels, showing a view of `view` units, lies in an output of `out`
+// pixels: the view's shown size, centred, the bars black. `smooth` when the frame is not shown
+// at a whole multiple of its own size.
+struct Placement {
+  Rect rect;
+  bool smooth = false;
+  constexpr bool operator==(const Placement&) const = default;
+};
+
+inline Placement place_frame(Size view, Size frame, Size out) {
+  if (frame.w <= 0 || frame.h <= 0 || out.w <= 0 || out.h <= 0) return {};
+  const Size s = fit_size(view.w > 0 && view.h > 0 ? view : frame, out);
+  const bool whole = s.w % frame.w == 0 && s.h % frame.h == 0 && s.w / frame.w == s.h / frame.h;
+  return {{(out.w - s.w) / 2, (out.h - s.h) / 2, s.w, s.h}, !whole};
 }
 
 // A point in view units, and whether it lies on the shown frame; what the host takes.

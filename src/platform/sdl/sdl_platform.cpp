@@ -127,10 +127,11 @@ class Screen {
   }
   SDL_Window* window() const { return win_; }
 
-  // Sizes the window to the largest whole multiple of the view that fits its screen's usable
-  // area, centred there. A fullscreen or maximised window is left as the player made it; the
-  // letterbox takes care of the new shape.
+  // Sizes the window to the view's shown size on its screen's usable area (fit.h), centred
+  // there. A fullscreen or maximised window is left as the player made it; the frame is fitted
+  // to whatever shape it has.
   void fit(Size view) {
+    view_ = view;
     if (SDL_GetWindowFlags(win_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) return;
     int idx = SDL_GetWindowDisplayIndex(win_);
     if (idx < 0) idx = 0;
@@ -141,10 +142,15 @@ class Screen {
     int top = 0, left = 0, bottom = 0, right = 0;
     if (SDL_GetWindowBordersSize(win_, &top, &left, &bottom, &right) != 0)
       top = left = bottom = right = 0;
-    Size s = fit_window(view, {area.w - left - right, area.h - top - bottom});
+    Size s = fit_size(view, {area.w - left - right, area.h - top - bottom});
     SDL_SetWindowSize(win_, s.w, s.h);
     SDL_SetWindowPosition(win_, SDL_WINDOWPOS_CENTERED_DISPLAY(idx),
                           SDL_WINDOWPOS_CENTERED_DISPLAY(idx));
+  }
+  // The scale to render the view at in the window as it is now (fit.h).
+  int render_scale() const {
+    if (view_.w <= 0 || view_.h <= 0) return kMinRenderScale;
+    return render_scale_for(view_, fit_size(view_, output_size()));
   }
   void show() { SDL_ShowWindow(win_); }
   void toggle_fullscreen() {
@@ -157,15 +163,17 @@ class Screen {
     tex_ = nullptr;
   }
 
-  // Shows the frame letterboxed; with `capture`, also reads back the whole window as shown.
+  // Shows the frame fitted to the window (fit.h); with `capture`, also reads back the whole
+  // window as shown.
   void present(const eng::Image& fb, eng::Image* capture) {
     Size out = output_size();
     SDL_SetRenderDrawColor(ren_, 0, 0, 0, 255);
     SDL_RenderClear(ren_);
     if (fb.w > 0 && fb.h > 0 && upload(fb)) {
       frame_ = {fb.w, fb.h};
-      Rect r = letterbox(frame_, out);
-      SDL_Rect dst{r.x, r.y, r.w, r.h};
+      Placement p = place_frame(view_, frame_, out);
+      SDL_SetTextureScaleMode(tex_, p.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+      SDL_Rect dst{p.rect.x, p.rect.y, p.rect.w, p.rect.h};
       SDL_RenderCopy(ren_, tex_, nullptr, &dst);
     }
     if (capture) {
@@ -177,8 +185,8 @@ class Screen {
     SDL_RenderPresent(ren_);
   }
 
-  // A point in window coordinates in view units, through the letterbox of the last frame
-  // shown (or, before any, of a frame of the view's own shape).
+  // A point in window coordinates in view units, through the placement of the last frame
+  // shown (or, before any, of a frame of the view's own size).
   ViewPoint window_to_view(double wx, double wy, double view_w, double view_h) const {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(win_, &ww, &wh);
@@ -186,8 +194,9 @@ class Screen {
     if (ww <= 0 || wh <= 0) return {};
     // High-density screens have more output pixels than window coordinates.
     double px = wx * out.w / ww, py = wy * out.h / wh;
-    Size frame = frame_.w > 0 ? frame_ : Size{int(std::lround(view_w)), int(std::lround(view_h))};
-    return output_to_view(px, py, letterbox(frame, out), view_w, view_h);
+    Size view{int(std::lround(view_w)), int(std::lround(view_h))};
+    Size frame = frame_.w > 0 ? frame_ : view;
+    return output_to_view(px, py, place_frame(view, frame, out).rect, view_w, view_h);
   }
   // Touch positions come as fractions of the window.
   ViewPoint finger_to_view(float fx, float fy, double view_w, double view_h) const {
@@ -221,6 +230,7 @@ class Screen {
   SDL_Texture* tex_ = nullptr;
   Size tex_size_;
   Size frame_;
+  Size view_{304, 406};  // the desktop display set-up's view, until the first frame says
 };
 
 // Seconds on SDL's steady clock.
@@ -273,9 +283,10 @@ struct Desktop::Impl {
     // The display set-up runs in the first frame and decides the view; the window is sized for
     // it before it first shows (see present). The time the window takes to come up is not
     // made up for.
+    eng::World& world = host.world();
+    world.set_render_scale(opt.scale > 0 ? opt.scale : screen.render_scale());
     host.advance(seconds());
     host.forgive_time();
-    const eng::World& world = host.world();
     for (;;) {
       SDL_Event ev;
       while (SDL_PollEvent(&ev)) {
@@ -291,6 +302,8 @@ struct Desktop::Impl {
         if (world.frame_count() >= want) return screenshot(host);
         limit = int(std::min<uint64_t>(want - world.frame_count(), INT_MAX));
       }
+      // The next frames are drawn for the window as it is now (resized, full screen).
+      world.set_render_scale(opt.scale > 0 ? opt.scale : screen.render_scale());
       host.advance(seconds(), limit);
       if (host.over()) return 0;
       if (dirty) host.present();
@@ -424,8 +437,6 @@ Desktop::Desktop(const Options& options) : impl_(std::make_unique<Impl>(options)
 Desktop::~Desktop() = default;
 
 bool Desktop::open() {
-  // Nearest filtering: the pixel art is enlarged in crisp squares.
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   if (!choose_video_driver()) return no_display("neither DISPLAY nor WAYLAND_DISPLAY is set");
   impl_->video.emplace();
   if (!impl_->video->ok) return no_display(SDL_GetError());

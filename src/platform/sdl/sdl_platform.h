@@ -1,6 +1,6 @@
 #pragma once
-// The desktop: an SDL2 window that shows the host's frames letterboxed, delivers the mouse,
-// touch, keys and window events to the host, plays the world's sound, and keeps the save
+// The desktop: an SDL2 window that shows the host's frames fitted to it (fit.h), delivers the
+// mouse, touch, keys and window events to the host, plays the world's sound, and keeps the save
 // folder, the clock, the message and question cards and the advert stand-in. The host runs the
 // frames (and draws the cards over them).
 #include <cstdint>
@@ -13,7 +13,10 @@ namespace desktop {
 
 struct Options {
   std::string save_dir;  // empty: the usual per-user folder
-  // Test aid: once this many frames have run, write the window's contents as shown (letterbox
+  // The frame is rendered at this many times the view; 0: as the window's size asks (fit.h),
+  // chosen again whenever it changes.
+  int scale = 0;
+  // Test aid: once this many frames have run, write the window's contents as shown (the bars
   // included) to `screenshot_file` as PNG, then close as the player would.
   int64_t screenshot_after = -1;
   std::string screenshot_file;

@@ -38,42 +38,32 @@ var paPage = (function () {
         if (params.has('seed') && Number.isFinite(s) && s >= 0) return Math.floor(s);
         return Math.floor(Math.random() * 4294967296);
       }
-      case 'scale': return Number(params.get('scale')) || 2;
+      case 'scale': return Number(params.get('scale')) || 0; // 0: as the page asks
       default: return 0;
     }
   }
 
-  // The canvas as large as the page allows, keeping the frame's shape; the bars stay black.
-  // Screens of ordinary density get a whole number of device pixels per room unit, so the
-  // pixel art stays even; dense (phone) screens take the exact fit, where the uneven rows are
-  // too small to see.
-  var frameScale = 1; // frame pixels per room unit
-  function fit() {
-    var w = canvas.width / frameScale, h = canvas.height / frameScale; // room units
-    if (!w || !h) return;
-    var s = Math.min(window.innerWidth / w, window.innerHeight / h); // CSS pixels per unit
-    if (dpr() < 2) {
-      var k = Math.floor(s * dpr());
-      if (k >= 1) s = k / dpr();
-    }
-    canvas.style.width = (w * s) + 'px';
-    canvas.style.height = (h * s) + 'px';
+  // The canvas at the size the game fits it to (in CSS pixels, by the desktop window's rule),
+  // centred by the page; the bars stay black. Shown at a whole multiple of its pixels it stays
+  // crisp; at any other size it is filtered smoothly, so no row or column of it drops out.
+  function fit(cssW, cssH, smooth) {
+    canvas.style.width = cssW + 'px';
+    canvas.style.height = cssH + 'px';
+    canvas.classList.toggle('smooth', !!smooth);
   }
 
-  function present(px, w, h, scale) {
-    if (canvas.width !== w || canvas.height !== h || frameScale !== scale) {
+  function present(px, w, h, cssW, cssH, smooth) {
+    if (canvas.width !== w || canvas.height !== h) {
       canvas.width = w;
       canvas.height = h;
-      frameScale = scale > 0 ? scale : 1;
       image = null;
-      fit();
     }
+    fit(cssW, cssH, smooth);
     if (!image) image = ctx.createImageData(w, h);
     image.data.set(HEAPU8.subarray(px, px + w * h * 4));
     ctx.putImageData(image, 0, 0);
     if (!shown) {
       shown = true;
-      fit();
       body.classList.add('playing');
     }
   }
@@ -126,8 +116,7 @@ var paPage = (function () {
   }
   function importSave(files) {
     if (!running) return Promise.reject(new Error('the game is not running yet'));
-    Module._pa_halt();
-    ended();
+    Module._pa_halt(); // the end card comes up: the new farm is played after a reload
     Object.keys(exportSave()).forEach(function (name) { FS.unlink('/save/' + name); });
     Object.keys(files).forEach(function (name) {
       if (!/^[^\/\\]+$/.test(name) || name === '.' || name === '..') throw new Error('bad file name ' + name);
@@ -138,14 +127,109 @@ var paPage = (function () {
     });
   }
 
-  function ended() {
+  // The game has ended: its last frame stays up under the end card (`card` is its text) until
+  // a tap reloads the page. No more sound will come.
+  var endCard = '';
+  function ended(card) {
     isEnded = true;
+    endCard = card || '';
     body.classList.add('ended');
+    if (audio) audio.ctx.suspend().then(reportAudio, function () {});
   }
 
   // ---- sound: WebAudio, started by the first touch (browsers allow no sound before one)
+  //
+  // The mixer's mono samples at its own rate go to the sound card unchanged. Where the page is a
+  // secure context (HTTPS, or 127.0.0.1) an AudioWorklet plays them: the mixer runs here, so the
+  // worklet asks for samples as it runs low and gets whatever the mixer has queued; when none
+  // have come in time it plays silence, as the mixer's own pull would. Elsewhere (a phone on the
+  // plain-HTTP LAN address) there is no AudioWorklet, and a ScriptProcessorNode pulls instead.
+  var PULL_MAX = 4096;       // samples in one pull
+  var WORKLET_AHEAD = 2048;  // samples the worklet keeps waiting, asked for or arrived (46 ms)
+  var SCRIPT_BLOCK = 2048;   // the ScriptProcessorNode's block
+  var WORKLET_SOURCE = [
+    'class PaOut extends AudioWorkletProcessor {',
+    '  constructor(options) {',
+    '    super();',
+    '    this.ahead = options.processorOptions.ahead;',
+    '    this.queue = []; this.offset = 0; this.have = 0; this.asked = 0; this.wait = 0;',
+    '    this.port.onmessage = (e) => {',
+    '      this.asked -= e.data.asked;',
+    '      if (e.data.samples.length) { this.queue.push(e.data.samples); this.have += e.data.samples.length; }',
+    '      else this.wait = 4;', // nothing mixed yet: ask again in about 12 ms, not at once
+    '    };',
+    '  }',
+    '  process(inputs, outputs) {',
+    '    const out = outputs[0][0];',
+    '    let i = 0;',
+    '    while (i < out.length && this.queue.length) {',
+    '      const b = this.queue[0];',
+    '      const n = Math.min(out.length - i, b.length - this.offset);',
+    '      out.set(b.subarray(this.offset, this.offset + n), i);',
+    '      i += n; this.offset += n; this.have -= n;',
+    '      if (this.offset === b.length) { this.queue.shift(); this.offset = 0; }',
+    '    }',
+    '    out.fill(0, i);',
+    '    if (this.wait > 0) this.wait--;',
+    '    else if (this.asked === 0 && this.have < this.ahead) {',
+    '      this.asked = this.ahead - this.have;',
+    '      this.port.postMessage(this.asked);',
+    '    }',
+    '    return true;',
+    '  }',
+    '}',
+    "registerProcessor('pa-out', PaOut);",
+  ].join('\n');
+  var pullBuf = 0;   // PULL_MAX floats on the module's heap
+  var pulled = 0;    // mixed samples handed to the sound card so far
+
+  // Up to `n` of the mixer's samples: only those it has (a copy), or all `n` padded with its
+  // silence when `pad`.
+  function pull(n, pad) {
+    n = Math.min(n, PULL_MAX);
+    if (!pullBuf) pullBuf = Module._malloc(PULL_MAX * 4);
+    var got = Module._pa_audio_pull(pullBuf, n);
+    pulled += got;
+    return HEAPF32.slice(pullBuf >> 2, (pullBuf >> 2) + (pad ? n : got));
+  }
+
   function reportAudio() {
-    if (running && audio) Module._pa_audio_running(audio.ctx.state === 'running' ? 1 : 0);
+    if (running && audio) Module._pa_audio_running(audio.ctx.state === 'running' && audio.node ? 1 : 0);
+  }
+
+  function connect(node, path) {
+    node.connect(audio.ctx.destination);
+    audio.node = node;
+    audio.path = path;
+    reportAudio();
+  }
+
+  function startScriptProcessor() {
+    var node = audio.ctx.createScriptProcessor(SCRIPT_BLOCK, 1, 1);
+    node.onaudioprocess = function (ev) {
+      var out = ev.outputBuffer.getChannelData(0);
+      out.set(pull(Math.min(out.length, SCRIPT_BLOCK), true));
+    };
+    connect(node, 'script-processor');
+  }
+
+  function startWorklet() {
+    var url = URL.createObjectURL(new Blob([WORKLET_SOURCE], { type: 'text/javascript' }));
+    audio.ctx.audioWorklet.addModule(url).then(function () {
+      URL.revokeObjectURL(url);
+      var node = new AudioWorkletNode(audio.ctx, 'pa-out', {
+        numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [1],
+        processorOptions: { ahead: WORKLET_AHEAD },
+      });
+      node.port.onmessage = function (ev) {
+        var samples = pull(ev.data, false);
+        node.port.postMessage({ samples: samples, asked: ev.data }, [samples.buffer]);
+      };
+      connect(node, 'worklet');
+    }, function () {
+      URL.revokeObjectURL(url);
+      startScriptProcessor(); // the worklet would not load: the old way still plays
+    });
   }
 
   function unlockAudio() {
@@ -160,18 +244,10 @@ var paPage = (function () {
         } catch (e) {
           return; // no sound card at the mixer's rate: the game plays on silently
         }
-        var size = 2048;
-        var node = ac.createScriptProcessor(size, 1, 1);
-        var buf = Module._malloc(size * 4);
-        node.onaudioprocess = function (ev) {
-          var out = ev.outputBuffer.getChannelData(0);
-          var n = Math.min(out.length, size);
-          Module._pa_audio_pull(buf, n);
-          out.set(HEAPF32.subarray(buf >> 2, (buf >> 2) + n));
-        };
-        node.connect(ac.destination);
+        audio = { ctx: ac, node: null, path: 'starting' };
         ac.onstatechange = reportAudio;
-        audio = { ctx: ac, node: node };
+        if (window.isSecureContext && ac.audioWorklet && window.AudioWorkletNode) startWorklet();
+        else startScriptProcessor();
       }
       if (audio.ctx.state !== 'running' && !away) audio.ctx.resume().then(reportAudio, function () {});
       reportAudio();
@@ -237,12 +313,13 @@ var paPage = (function () {
     if (!away || !running) return;
     away = false;
     Module._pa_resume();
-    if (audio) audio.ctx.resume().then(reportAudio, function () {});
+    if (audio && !isEnded) audio.ctx.resume().then(reportAudio, function () {});
   }
 
   function onResize() {
-    fit();
-    // The display set-up reads the screen at the next restart; till then the view letterboxes.
+    // The game fits the frame to the new size at once and draws the next frames at the scale it
+    // asks; the display set-up reads the new shape at the next restart, and till then the view
+    // keeps its shape inside the page.
     if (running) Module._pa_screen(window.innerWidth, window.innerHeight, dpr());
   }
 
@@ -294,6 +371,8 @@ var paPage = (function () {
   window.pocketAcres = {
     get ready() { return shown; },
     get ended() { return isEnded; },
+    // The text of the card up after the game ended ('' before).
+    get endCard() { return endCard; },
     get loaded() { return sync.loaded; },
     get loadError() { return sync.loadError; },
     // Completed copies of the save folder to IndexedDB, and whether one is running or waiting.
@@ -307,6 +386,10 @@ var paPage = (function () {
     exportSave: exportSave,
     importSave: importSave,
     get audio() { return audio ? audio.ctx.state : 'none'; },
+    // What plays the sound: 'worklet', 'script-processor' ('none' before the first touch), and
+    // how many of the mixer's samples it has taken.
+    get audioPath() { return audio ? audio.path : 'none'; },
+    get audioSamples() { return pulled; },
     // The game's fields (as farmsim's `state`) plus "plants"; null before the game runs.
     state: function () { return running ? JSON.parse(UTF8ToString(Module._pa_state_json())) : null; },
     entities: function (kind) {
@@ -321,9 +404,12 @@ var paPage = (function () {
     },
     canvas: function () {
       var r = canvas.getBoundingClientRect();
-      return { left: r.left, top: r.top, width: r.width, height: r.height, pixelsWide: canvas.width, pixelsHigh: canvas.height };
+      return {
+        left: r.left, top: r.top, width: r.width, height: r.height,
+        pixelsWide: canvas.width, pixelsHigh: canvas.height, smooth: canvas.classList.contains('smooth'),
+      };
     },
   };
 
-  return { startValue: startValue, present: present, syncOut: function () { syncOut(null); }, ended: ended };
+  return { startValue: startValue, present: present, fit: fit, syncOut: function () { syncOut(null); }, ended: ended };
 })();
