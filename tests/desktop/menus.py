@@ -14,6 +14,7 @@ is saved), so the game is played in several runs, each from the save the last on
 
 Pictures go to test-results/desktop-*.png.
 """
+import atexit
 import json
 import os
 import shutil
@@ -170,9 +171,13 @@ class Desktop:
             cmd += ["--screenshot-after", str(shot_frame), shot]
         env = dict(os.environ, SDL_AUDIODRIVER="dummy")  # no sound card in a virtual display
         self.p = subprocess.Popen(cmd, env=env)
+        atexit.register(self.stop)  # a failed check leaves no game behind
         self.started = time.monotonic()
-        out = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Pocket Acres$"],
-                             capture_output=True, text=True, timeout=60).stdout.split()
+        try:
+            out = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Pocket Acres$"],
+                                 capture_output=True, text=True, timeout=60).stdout.split()
+        except subprocess.TimeoutExpired:
+            out = []
         if not out:
             fail("the game's window did not show")
         self.window = out[0]
@@ -196,6 +201,11 @@ class Desktop:
         xdotool("mousedown", 1)
         time.sleep(0.06)  # a few frames held, as a finger's tap; a marker takes up to 10
         xdotool("mouseup", 1)
+
+    def stop(self):
+        if self.p.poll() is None:
+            self.p.kill()
+            self.p.wait()
 
     def wait(self, timeout):
         try:
