@@ -153,7 +153,8 @@ async function startBrowser(contextOptions = PHONE, args = []) {
 
 // ---- waits on what the page reports
 
-const WAIT = { timeout: 30000, polling: 50 };
+// Generous: a loaded two-core machine runs the page far slower than a phone does.
+const WAIT = { timeout: 60000, polling: 50 };
 
 async function waitFor(page, fn, arg) {
   return (await page.waitForFunction(fn, arg, WAIT)).jsonValue();
