@@ -16,7 +16,7 @@ class oBuyLand_button : public eng::Entity {
   static constexpr double kDx = -37, kDy = -90;  // from the shop panel's position
 
   void on_create() override;
-  void on_step() override;
+  void on_end_step() override;
   void on_timer(int n) override;
   void on_animation_end() override;
   void on_press() override;

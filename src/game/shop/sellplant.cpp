@@ -27,10 +27,10 @@ void oSellPlant_button::on_create() {
   sprite = pics().sSellPlantButton;
   image_index = 0;
   image_speed = 0.5;
-  oSellPlant_button::on_step();
+  oSellPlant_button::on_end_step();
 }
 
-void oSellPlant_button::on_step() {
+void oSellPlant_button::on_end_step() {
   const oMenuShop* panel = world().first<oMenuShop>();
   if (!panel) return;
   x = panel->x + kDx;
@@ -114,14 +114,8 @@ void oSellPlantCont::on_step() {
   const int plants = w.count<oFood>();
   if (plants >= 1 && plants < kFewestPlants && g.landbuying == kModeSellPlants)
     g.landbuying = kModeNormal;
-  // 2. The sell button rides with the bottom banner.
-  const eng::ViewRect& v = w.view();
-  x = v.x;
-  y = v.y;
-  if (eng::Entity* b = w.get(sell_button)) {
-    b->x = v.x + v.w / 2;
-    b->y = bottom_y - kButtonUp;
-  }
+  // 2. The panel and its sell button, which rides with the bottom banner, take their places at
+  // the end of the frame.
   // 3.
   image_alpha = g.landbuying == kModeSellPlants ? 1 : 0;
   // 4.
@@ -136,8 +130,18 @@ void oSellPlantCont::on_step() {
   slide_banners(*this, top_y, bottom_y, g.landbuying == kModeSellPlants);
 }
 
+// The panel, its sell button and its close mark stand where the view is drawn: they come before
+// the camera in the frame's order, and the view pans in this mode.
 void oSellPlantCont::on_end_step() {
-  place_close_mark(world(), close_mark, top_y, image_alpha, true);
+  eng::World& w = world();
+  const eng::ViewRect& v = w.view();
+  x = v.x;
+  y = v.y;
+  if (eng::Entity* b = w.get(sell_button)) {
+    b->x = v.x + v.w / 2;
+    b->y = bottom_y - kButtonUp;
+  }
+  place_close_mark(w, close_mark, top_y, image_alpha, true);
 }
 
 void oSellPlantCont::on_global_press() {

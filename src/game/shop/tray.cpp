@@ -70,14 +70,16 @@ void oFoodtray::on_create() {
   w.create<oContFoodScroll>(x, y);
 }
 
-void oFoodtray::on_step() {
+// At the end of the frame, from the view as drawn; the overlay, the strip and the entries, which
+// come after the tray in the frame's order, then follow it.
+void oFoodtray::on_end_step() {
   place();
 }
 
 namespace {
 
-// Both overlay kinds wear the same picture over the tray and follow it; they differ in when
-// they follow and whether they take its frame.
+// Both overlay kinds wear the same picture over the tray and follow it at the end of the frame;
+// they differ in whether they take its frame.
 void dress_tray_top(eng::Entity& e) {
   e.sprite = pics().sTray_Top;
   e.image_speed = 0;
@@ -99,7 +101,7 @@ void oTray_Top::on_create() {
   dress_tray_top(*this);
 }
 
-void oTray_Top::on_step() {
+void oTray_Top::on_end_step() {
   follow_tray(*this);
 }
 
@@ -343,9 +345,12 @@ void oButtonsTray2::on_create() {
 }
 
 void oButtonsTray2::on_step() {
-  auto& w = world();
+  visible = allowed(world(), Action::ShowButtonTray);
+}
+
+// At the end of the frame, from the view as drawn; the menu buttons on it follow it.
+void oButtonsTray2::on_end_step() {
   place();
-  visible = allowed(w, Action::ShowButtonTray);
 }
 
 }  // namespace game

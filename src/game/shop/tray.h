@@ -13,14 +13,14 @@ class oFoodtray : public eng::Entity {
   double half_height() const;  // half the tray picture's height (32 without art)
   void place();
   void on_create() override;
-  void on_step() override;
+  void on_end_step() override;
 };
 
-// The overlay that follows the tray every frame.
+// The overlay that follows the tray at the end of every frame.
 class oTray_Top : public eng::Entity {
   ENG_KIND(oTray_Top, eng::Entity)
   void on_create() override;
-  void on_step() override;
+  void on_end_step() override;
 };
 
 // A second overlay kind: takes the tray's position and frame at the end of every frame. No rule
@@ -85,6 +85,7 @@ class oButtonsTray2 : public eng::Entity {
   void place();
   void on_create() override;
   void on_step() override;
+  void on_end_step() override;
 };
 
 // The price an entry asks for, with the tomato and wheat overrides for `foodunlocked`.
