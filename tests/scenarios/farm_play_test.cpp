@@ -42,7 +42,8 @@ TEST(FarmPlay, BuyMergeAndHarvest) {
   // Two tomato seedlings from the tray.
   auto tomato = p.entities("oBuyFood")[0];
   ASSERT_EQ(tomato["crop"], 1);
-  p.run("tap " + p.at(tomato, 0, -4) + "\nframes 3\ntap " + p.at(tomato, 0, -4) + "\nframes 3");
+  p.run("tap " + testing_game::centre(tomato) + "\nframes 3\ntap " + testing_game::centre(tomato) +
+        "\nframes 3");
   EXPECT_EQ(p.g.state()["gold"], 2);
   auto plants = p.entities("oTomato");
   ASSERT_EQ(plants.size(), 3u);
