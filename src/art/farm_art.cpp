@@ -332,11 +332,14 @@ Image basket_frame(const BasketLook& k, int frame) {
   return im;
 }
 
-// ---- the shop tray: 768 x 96, origin (0, 20). The tray's y is set so that its middle row
-// lies 16 below the view's bottom; with this origin the board's top edge is 20 above the
-// tray's position, the entries' icons sit on the board and their prices on its front.
+// ---- the shop tray: 768 x 80, origin (0, 0). The tray's y is 16 + view height - 40, the top of
+// the band at the view's bottom where a swipe scrolls the strip and never pans the field: so the
+// board's top edge is that band's top edge, and everything on the tray (the icons on the shelf,
+// their prices on the front below it) lies inside the band's 40 rows. The lower 40 rows lie below
+// the view until a banner lifts the tray; they keep the board reaching the banner.
 
-constexpr int kTrayW = 768, kTrayH = 96, kTrayOy = 20;
+constexpr int kTrayW = 768, kTrayH = 80;
+constexpr int kShelfFront = 30;  // the shelf's front lip, rows 30 .. 32; the front from row 33
 
 Image tray_panel() {
   Image im(kTrayW, kTrayH);
@@ -346,24 +349,24 @@ Image tray_panel() {
       if (x < 6 && y < 6 && std::hypot(6 - x - 0.5, 6 - y - 0.5) > 6) continue;  // rounded corner
       Rgba c;
       if (y < 3) c = y == 0 ? kInk : board.hi;
-      else if (y < 41) {  // the shelf the icons stand on, planks running along
+      else if (y < kShelfFront) {  // the shelf the icons stand on, planks running along
         double g = noise(x / 9, y, 7) * 0.5 + noise(x, y, 8) * 0.5;
         c = g < 0.12 ? board.md : mix(board.lt, board.md, 0.35);
         if ((y - 3) % 13 == 12) c = board.md;
-      } else if (y < 44) c = y == 41 ? board.hi : board.lt;  // the shelf's front lip
+      } else if (y < kShelfFront + 3) c = y == kShelfFront ? board.hi : board.lt;  // its lip
       else {
         double g = noise(x / 11, y / 2, 9);
         c = g < 0.2 ? shade(board.dk, 0.9) : board.dk;
-        if (y == 44) c = kInk;
+        if (y == kShelfFront + 3) c = kInk;
       }
       if (x < 2) c = x == 0 ? kInk : board.hi;
       put(im, x, y, c);
     }
   // plank ends and nails
   for (int x = 90; x < kTrayW; x += 128) {
-    fill_rect(im, x, 3, x, 40, board.md);
+    fill_rect(im, x, 3, x, kShelfFront - 1, board.md);
     put(im, x + 2, 6, board.dk);
-    put(im, x + 2, 35, board.dk);
+    put(im, x + 2, kShelfFront - 4, board.dk);
   }
   return im;
 }
@@ -371,23 +374,25 @@ Image tray_panel() {
 Image tray_top() {
   Image im(kTrayW, kTrayH);
   const Ramp trim = ramp(0x3a4a22, 0x5e7a2a, 0x86a63c, 0xb8d46a);
-  // a painted green lip along the top with small rivets, and a bracket at the left end
+  // a painted green lip along the top with small rivets, and a bracket down the left end; the
+  // lip is 4 rows, so the icons below it show whole
   fill_rect(im, 0, 0, kTrayW - 1, 3, trim.md);
   fill_rect(im, 0, 0, kTrayW - 1, 0, kInk);
   fill_rect(im, 0, 1, kTrayW - 1, 1, trim.hi);
-  fill_rect(im, 0, 4, kTrayW - 1, 4, trim.dk);
+  fill_rect(im, 0, 3, kTrayW - 1, 3, trim.dk);
   for (int x = 12; x < kTrayW; x += 24) put(im, x, 2, trim.hi);
-  fill_rect(im, 0, 0, 5, 46, trim.md);
-  fill_rect(im, 0, 0, 0, 46, kInk);
-  fill_rect(im, 1, 1, 1, 45, trim.hi);
-  fill_rect(im, 5, 5, 5, 46, trim.dk);
-  fill_rect(im, 0, 46, 5, 46, kInk);
-  for (int y : {10, 36}) put(im, 3, y, trim.hi);
+  fill_rect(im, 0, 0, 5, kTrayH - 1, trim.md);
+  fill_rect(im, 0, 0, 0, kTrayH - 1, kInk);
+  fill_rect(im, 1, 1, 1, kTrayH - 1, trim.hi);
+  fill_rect(im, 5, 4, 5, kTrayH - 1, trim.dk);
+  for (int y : {10, 30}) put(im, 3, y, trim.hi);
   return im;
 }
 
-// Icon strips: the icon itself; the entry's copy sits 3 pixels higher on its origin so the
-// enlarged icon clears the price below it; the shadow is the icon's shape grown by a pixel.
+// Icon strips: the icon itself; the entry's copy hangs from an origin 5 pixels above its centre,
+// so an entry drawn 9 below its position (the tray's top edge) shows its icon from 3.6 below that
+// edge, clear of the lip, and swells within the tray when bought; the shadow is the icon's shape
+// grown by a pixel.
 Image icon_shadow(const Image& icon) {
   Image im(icon.w, icon.h);
   for (int y = 0; y < icon.h; ++y)
@@ -445,8 +450,8 @@ void build_farm(eng::Assets& a) {
     a.add_picture(make_picture(name, f, 26, 26));
   }
 
-  a.add_picture(make_picture("sFoodtray", {tray_panel()}, 0, kTrayOy));
-  a.add_picture(make_picture("sTray_Top", {tray_top()}, 0, kTrayOy));
+  a.add_picture(make_picture("sFoodtray", {tray_panel()}, 0, 0));
+  a.add_picture(make_picture("sTray_Top", {tray_top()}, 0, 0));
 
   std::vector<Image> icons, shadows;
   for (int c = 1; c <= 26; ++c) {
@@ -454,8 +459,11 @@ void build_farm(eng::Assets& a) {
     shadows.push_back(icon_shadow(icons.back()));
   }
   a.add_picture(make_picture("sBuyIcons", icons, 8, 8));
-  a.add_picture(make_picture("sBuyFood", icons, 8, 11));
-  a.add_picture(make_picture("sBuyIcons2_shadow", shadows, 8, 11));
+  a.add_picture(make_picture("sBuyFood", icons, 8, 3));
+  a.add_picture(make_picture("sBuyIcons2_shadow", shadows, 8, 3));
+  // Never drawn: an entry's press area, the icon where it is drawn (9 below the entry's
+  // position, at the entry's scale 1.8) and its price below it.
+  a.add_picture(make_picture("sBuyFoodMask", {Image(16, 20, rgb(0xffffff))}, 8, -2));
 }
 
 }  // namespace art

@@ -232,11 +232,17 @@ TEST_F(FarmArt, BasketFramesKeepTheirRoles) {
 }
 
 TEST_F(FarmArt, TrayReachesAcrossWideViews) {
-  // The tray starts 60 units into the view and must reach its right edge on a wide window.
+  // The tray starts 60 units into the view and must reach its right edge on a wide window; its
+  // board hangs from its position, the top of the strip's drag zone, and covers the zone's 40
+  // rows and as many again for a banner to lift into the view, past its rounded corner.
   const Picture& tray = pic("sFoodtray");
   EXPECT_GE(tray.w, 700);
+  EXPECT_EQ(tray.xorig, 0);
+  EXPECT_EQ(tray.yorig, 0);
+  EXPECT_GE(tray.h, 80);
   const Image& im = tray.frames[0];
-  for (int x = 0; x < im.w; ++x) ASSERT_EQ(im.at(x, tray.yorig).a, 255) << x;
+  for (int y = 0; y < tray.h; ++y)
+    for (int x = y < 6 ? 6 : 0; x < im.w; ++x) ASSERT_EQ(im.at(x, y).a, 255) << x << ", " << y;
 }
 
 TEST(FarmArtBuild, IsDeterministic) {

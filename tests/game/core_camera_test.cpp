@@ -181,7 +181,7 @@ TEST(Camera, AnAcceptedPressBringsAnEscapedViewBackIntoTheRoom) {
   } cases[] = {{-30, 0}, {1374 - 304 + 25, 1374 - 304}};
   for (const Case& c : cases) {
     Farm f;
-    f.w().view().x = c.x;  // a dragged plant scrolled it out
+    f.w().view().x = c.x;  // put out by hand: nothing in play takes it past the room's edges
     f.g.frames(3);
     EXPECT_EQ(view_x(f), c.x);  // nothing bounds it until a press pans
     f.g.run("vpress 40 200\nframes 1");

@@ -513,4 +513,36 @@ TEST(Plant, DraggedNearTheEdgeScrollsTheViewButNotDuringTheTutorial) {
   }
 }
 
+// Held at either edge for longer than the way to the room's edge takes, the plant pushes the
+// view up to that edge and no further; the view stays there after the drop.
+TEST(Plant, HeldAtTheEdgeScrollsTheViewUpToTheRoomsEdgeOnly) {
+  struct Case {
+    const char* edge;
+    double vx;    // pointer, view units
+    double stop;  // the view's x where it stops
+  } cases[] = {{"left", 2, 0}, {"right", 300, 1374 - 304}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edge);
+    Farm f;
+    const auto id = f.plant(kTomato, 672, 192, 1, 0);
+    f.press(688, 208);
+    f.frames(1);
+    f.run("vmove " + testing_game::num(c.vx) + " 200");
+    double last = f.w().view().x;
+    for (int k = 0; k < 700; ++k) {
+      f.frames(1);
+      const double x = f.w().view().x;
+      ASSERT_GE(x, 0) << k;
+      ASSERT_LE(x, 1374 - 304) << k;
+      ASSERT_LE(std::abs(x - last), 2) << k;
+      last = x;
+    }
+    EXPECT_EQ(f.w().view().x, c.stop);
+    EXPECT_EQ(f.food(id)->drag, 1);
+    f.release();
+    f.frames(60);
+    EXPECT_EQ(f.w().view().x, c.stop);
+  }
+}
+
 }  // namespace

@@ -1,4 +1,7 @@
 // The gold and gem counters and the coins that fly and rise to them.
+#include <algorithm>
+#include <cmath>
+#include <string>
 #include <utility>
 
 #include "game/core/effects.h"
@@ -42,6 +45,43 @@ TEST(Counters, StandAtTheTopLeftOfTheViewAndFollowIt) {
   EXPECT_EQ(gold->image_index, 0);
   EXPECT_EQ(gold->image_speed, 0);
   EXPECT_EQ(gems->image_speed, 0);
+}
+
+// The gem counter comes before the camera in the frame's order, the gold counter after it: both
+// take their places from the view as it is drawn, so a fast pan, its glide and a plant pushing
+// the view at the screen's edge leave them at the view's left edge + 16 in every frame.
+TEST(Counters, StayAtTheViewsLeftEdgeInEveryFrameOfAPan) {
+  Market m;
+  const auto id = m.plant(1, 672, 192, 1, 0);
+  ASSERT_NE(id, 0u);
+  const auto* gold = m.w().first<oGoldhud>();
+  const auto* gems = m.w().first<oGemsHud>();
+  const eng::ViewRect& v = m.w().view();
+  double moved = 0;
+  auto check = [&](const std::string& lines, const char* what) {
+    const double x0 = v.x;
+    m.run(lines);
+    moved = std::max(moved, std::abs(v.x - x0));
+    EXPECT_EQ(gold->x, v.x + 16) << what;
+    EXPECT_EQ(gems->x, v.x + 16) << what;
+    EXPECT_EQ(gold->y, v.y + 19) << what;
+    EXPECT_EQ(gems->y, v.y + 37) << what;
+  };
+  // A fast pan: the field follows the finger, then glides on.
+  check("vpress 280 200\nframes 1", "press");
+  for (double vx = 240; vx >= 0; vx -= 40)
+    check("vmove " + testing_game::num(vx) + " 200\nframes 1", "pan");
+  check("release\nframes 1", "release");
+  for (int k = 0; k < 40; ++k) check("frames 1", "glide");
+  EXPECT_GT(moved, 30);  // fast enough to have left a trailing counter far behind
+  // A plant held at the right edge pushes the view along.
+  const game::oFood* p = m.food(id);
+  ASSERT_NE(p, nullptr);
+  check("press " + testing_game::num(p->x + 16) + " " + testing_game::num(p->y + 16) + "\nframes 1",
+        "pick-up");
+  for (int k = 0; k < 20; ++k) check("vmove 300 200\nframes 1", "push");
+  EXPECT_EQ(m.food(id)->drag, 1);
+  check("release\nframes 1", "drop");
 }
 
 TEST(Counters, HiddenUntilTheTutorialReachesTheGoldCounter) {

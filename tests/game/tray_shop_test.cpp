@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
+#include "engine/render/canvas.h"
 #include "farm_fixture.h"
 #include "game/core/util.h"
+#include "game/ui/menus.h"
 #include "game/ui/options.h"
 
 namespace {
@@ -29,10 +32,10 @@ oFoodtray& tray(Farm& f) {
   return *f.w().first<oFoodtray>();
 }
 
-// A tap on the entry's icon: press, one frame, release, one frame.
+// A tap on the entry's icon, where it is drawn: press, one frame, release, one frame.
 void tap_entry(Farm& f, game::CropId c) {
   const oBuyFood& e = entry(f, c);
-  f.run("tap " + std::to_string(e.x) + " " + std::to_string(e.y - 4));
+  f.run("tap " + testing_game::num(e.x) + " " + testing_game::num(e.y + oBuyFood::kIconDrop + 9));
 }
 
 void fill_plots(Farm& f) {
@@ -77,13 +80,15 @@ TEST(Tray, EntriesStandInCropOrderOnTheTray) {
 
 TEST(Tray, EntriesFadeOutAtTheTraysLeftEnd) {
   Farm f;
+  // The tomato's icon reaches 8 x 1.8 = 14.4 units to either side of its x: it is gone by when
+  // its left edge reaches the tray's x.
   struct Case {
     double offset, fade;
-  } cases[] = {{32, 1}, {16, 1}, {8, 0.5}, {0, 0}, {-20, 0}};
+  } cases[] = {{32, 1}, {30.4, 1}, {22.4, 0.5}, {14.4, 0}, {0, 0}, {-20, 0}};
   for (const Case& c : cases) {
     strip(f).f_x = c.offset - 32;  // the tomato entry `offset` units right of the tray's x
     f.frames(1);
-    EXPECT_EQ(entry(f, 1).edge_fade(), c.fade) << c.offset;
+    EXPECT_NEAR(entry(f, 1).edge_fade(), c.fade, 1e-9) << c.offset;
   }
 }
 
@@ -149,8 +154,9 @@ TEST(TrayBuying, TapsThatAreNotTaps) {
     Farm f;
     const oBuyFood& e = entry(f, 1);
     f.sounds();
-    f.press(e.x, e.y - 4);
+    f.press(e.x, e.y + oBuyFood::kIconDrop + 9);
     f.frames(c.hold_frames);
+    strip(f).x -= c.strip_shift;  // dragged: the strip's x leads and its offset follows
     strip(f).f_x -= c.strip_shift;
     f.frames(1);
     f.release();
@@ -277,3 +283,139 @@ TEST(ButtonTray, SitsBottomRightAndHidesInModesAndTheTutorial) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- the drag zone
+
+// Where the entries show on the screen: the pixels that change when they are hidden, in view
+// units (each pixel's top-left corner and the size of one).
+struct Shown {
+  double x, y, size;
+};
+
+std::vector<Shown> entry_pixels(eng::World& w) {
+  w.draw();
+  const eng::Image with = w.canvas().framebuffer();
+  std::vector<oBuyFood*> entries = w.all<oBuyFood>().to_vector();
+  for (oBuyFood* e : entries) e->visible = false;
+  w.draw();
+  for (oBuyFood* e : entries) e->visible = true;
+  const eng::Image& without = w.canvas().framebuffer();
+  const double s = w.render_scale();
+  std::vector<Shown> out;
+  for (int r = 0; r < with.h; ++r)
+    for (int c = 0; c < with.w; ++c)
+      if (!(with.at(c, r) == without.at(c, r))) out.push_back({c / s, r / s, 1 / s});
+  return out;
+}
+
+// The drag zone in view units: right of x 60, below the bottom edge - 40 - the banner.
+bool in_drag_zone(const Shown& p, const eng::ViewRect& v) {
+  return p.x >= 60 && p.y >= v.h - 40 - game::gs().banner_h2;
+}
+
+// The strip at rest at an offset from the tray (0: the first entry 32 inside the tray's x).
+void hold_strip_at(Farm& f, double f_x) {
+  oContFoodScroll& s = strip(f);
+  s.scroll2 = 0;
+  s.scroll_spd = 0;
+  s.mx1 = s.mx2;
+  s.f_x = f_x;
+  f.frames(1);
+}
+
+// A view as wide as a phone gives it, centred on the room as at the start.
+void view_width(Farm& f, double width) {
+  eng::ViewRect& v = f.w().view();
+  v.w = width;
+  v.x = f.w().room_width() / 2.0 - width / 2;
+  f.frames(1);
+}
+
+// Everything an entry draws (shadow, icon, its darker copy, the dimmed copy, the locked
+// silhouette, the price, the swell of a purchase, the fade at the tray's left end) lies in the
+// drag zone, at every view width and banner height, wherever the strip stands, with the button
+// tray shown or hidden (as in the modes): so a swipe that starts on anything an entry shows
+// scrolls the strip and never pans the field.
+TEST(TrayZone, EveryVisiblePartOfAnEntryLiesInTheDragZone) {
+  Farm f;
+  eng::World& w = f.w();
+  f.gs().foodunlocked = 13;  // locked entries too
+  f.gs().gold = 100;         // and some too dear, dimmed
+  for (int width = 184; width <= 304; width += 2) {
+    view_width(f, width);
+    const double tray_x = tray(f).x;
+    const double strips[] = {0, -27.3, strip(f).left_stop(tray_x) - tray_x};
+    for (double banner : {0.0, 26.0, 50.0})
+      for (double at : strips)
+        for (int look = 0; look < 3; ++look) {
+          // look 0: at rest; 1: every entry swollen by a purchase, at render scale 2; 2: the
+          // button tray hidden. On every tenth width also the other looks, the tallest banner
+          // and the strip stopped between two places.
+          if ((look != 0 || banner > 26 || at == strips[1]) && width % 20 != 4) continue;
+          SCOPED_TRACE(testing::Message() << "width " << width << ", banner " << banner
+                                          << ", strip at " << at << ", look " << look);
+          f.gs().banner_h2 = banner;
+          hold_strip_at(f, at);
+          w.set_render_scale(look == 1 ? 2 : 1);
+          for (auto& e : w.all<oBuyFood>()) e.scale = look == 1 ? 2.5 : 1.8;
+          for (auto* b : w.all<game::oButtonsTray2>().to_vector()) b->visible = look != 2;
+          for (auto* b : w.all<game::oButton>().to_vector()) b->visible = look != 2;
+          const std::vector<Shown> shown = entry_pixels(w);
+          ASSERT_GT(shown.size(), 100u);
+          int outside = 0;
+          for (const Shown& p : shown)
+            if (!in_drag_zone(p, w.view()) && outside++ == 0)
+              ADD_FAILURE() << "an entry shows at view (" << p.x << ", " << p.y << ")";
+          EXPECT_EQ(outside, 0);
+        }
+  }
+}
+
+// A swipe that starts on any visible part of any entry's icon (its top row, its leftmost
+// column, its middle) scrolls the strip, leaves the view where it is and buys nothing.
+TEST(TrayZone, ASwipeFromAnyEntrysVisibleIconScrollsTheStripAndLeavesTheViewStill) {
+  for (double width : {304.0, 188.0})
+    for (double banner : {0.0, 26.0})
+      for (double at : {0.0, -27.3}) {
+        SCOPED_TRACE(testing::Message()
+                     << "width " << width << ", banner " << banner << ", strip at " << at);
+        Farm f;
+        eng::World& w = f.w();
+        f.gs().gold = 1000;
+        f.gs().foodunlocked = 26;
+        f.gs().banner_h2 = banner;
+        view_width(f, width);
+        hold_strip_at(f, at);
+        const eng::ViewRect& v = w.view();
+        const std::vector<Shown> shown = entry_pixels(w);
+        int swiped = 0;
+        for (oBuyFood* e : w.all<oBuyFood>().to_vector()) {
+          // The entry's own pixels: its icon is 28.8 wide, its neighbours 32 apart.
+          std::vector<Shown> mine;
+          for (const Shown& p : shown)
+            if (std::abs(p.x + p.size / 2 - (e->x - v.x)) < 15) mine.push_back(p);
+          if (mine.empty()) continue;  // under the button tray or faded out
+          Shown top = mine.front(), left = mine.front();
+          for (const Shown& p : mine) {
+            if (p.y < top.y) top = p;
+            if (p.x < left.x) left = p;
+          }
+          const Shown middle = mine[mine.size() / 2];
+          for (const Shown& p : {top, left, middle}) {
+            hold_strip_at(f, at);
+            const double strip_x = strip(f).x, view_x = v.x;
+            const double px = p.x + p.size / 2, py = p.y + p.size / 2;
+            f.run("vpress " + testing_game::num(px) + " " + testing_game::num(py) + "\nframes 1");
+            for (int k = 1; k <= 4; ++k)
+              f.run("vmove " + testing_game::num(px - 10 * k) + " " + testing_game::num(py) +
+                    "\nframes 1");
+            f.run("release\nframes 1");
+            EXPECT_LT(strip(f).x, strip_x - 10) << "crop " << e->crop << " at " << px << ", " << py;
+            EXPECT_EQ(v.x, view_x) << "crop " << e->crop << " at " << px << ", " << py;
+            ++swiped;
+          }
+        }
+        EXPECT_GE(swiped, width == 304 ? 18 : 6);
+        EXPECT_EQ(f.count_plants(), 0);
+      }
+}

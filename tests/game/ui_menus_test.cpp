@@ -263,17 +263,23 @@ TEST_F(Menus, AButtonPressedDuringItsPanelsClosingSlideOpensItAgainAfterTheSlide
 }
 
 TEST_F(Menus, ATapOnTheButtonTrayIsNotATapOnTheEntriesUnderIt) {
-  // The button tray covers the strip's right end: at rest an affordable entry lies under the
-  // storage button. The press reaches both, but the panel it opens dims the farm before the
-  // release, so the entry buys nothing.
+  // The button tray covers the strip's right end, the buttons standing above the strip: at rest
+  // affordable entries lie hidden under the tray's face below the storage button. A tap there
+  // buys none of them, and a tap on the button opens its panel and buys nothing either.
   game::gs().gold = 100000;
   game::gs().foodunlocked = 26;
   frames(1);
   const int plants = w().count<game::oFood>();
   auto& storage = the<oStorage>();
+  const double face_y = w().view().y + w().view().h - 20;  // on the tray's face, in the strip
   bool under = false;
-  for (auto& e : w().all<game::oBuyFood>()) under = under || e.hit(storage.x, storage.y);
+  for (auto& e : w().all<game::oBuyFood>()) {
+    under = under || e.hit(storage.x, face_y);
+    EXPECT_FALSE(e.hit(storage.x, storage.y));
+  }
   ASSERT_TRUE(under);
+  g.tap_at(storage.x, face_y);
+  EXPECT_EQ(open_panels(), Names{});
   tap(storage);
   EXPECT_EQ(open_panels(), Names{"STORAGE"});
   frames(1);

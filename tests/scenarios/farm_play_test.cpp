@@ -42,7 +42,8 @@ TEST(FarmPlay, BuyMergeAndHarvest) {
   // Two tomato seedlings from the tray.
   auto tomato = p.entities("oBuyFood")[0];
   ASSERT_EQ(tomato["crop"], 1);
-  p.run("tap " + p.at(tomato, 0, -4) + "\nframes 3\ntap " + p.at(tomato, 0, -4) + "\nframes 3");
+  p.run("tap " + testing_game::centre(tomato) + "\nframes 3\ntap " + testing_game::centre(tomato) +
+        "\nframes 3");
   EXPECT_EQ(p.g.state()["gold"], 2);
   auto plants = p.entities("oTomato");
   ASSERT_EQ(plants.size(), 3u);
@@ -97,7 +98,7 @@ TEST(FarmPlay, APressOnAPlantPansOnlyInTheLandAndSellModes) {
   }
 }
 
-TEST(FarmPlay, AViewPushedPastTheEdgeByADraggedPlantComesBackOnTheNextPan) {
+TEST(FarmPlay, ADraggedPlantHeldAtTheRoomsEdgePushesTheViewNoFurther) {
   Play p;
   eng::World& w = p.g.world();
   const double max_x = w.room_width() - w.view().w;
@@ -105,22 +106,19 @@ TEST(FarmPlay, AViewPushedPastTheEdgeByADraggedPlantComesBackOnTheNextPan) {
   game::oFood* plant = game::create_plant(w, 1, 1312, 224);
   plant->creation = 0;
   plant->level = 1;
-  w.view().x = max_x;
+  w.view().x = max_x - 6;
   p.run("frames 2");
   nlohmann::json far_plant;
   for (const auto& e : p.entities("oFood"))
     if (e["x"] == 1312) far_plant = e;
   ASSERT_FALSE(far_plant.is_null());
-  // Picked up and held 2 units inside the view's right edge.
+  // Picked up and held 2 units inside the view's right edge: the view goes the last 6 units to
+  // the room's edge and stops there, then stays after the drop.
   p.run("press " + testing_game::centre(far_plant) + "\nframes 1\nvmove " +
         testing_game::num(w.view().w - 2) + " 230\nframes 20");
-  EXPECT_GT(w.view().x, max_x);  // the plant pushed it on, with no bound of its own
-  p.run("release\nframes 1");
-  EXPECT_GT(w.view().x, max_x);
-  p.run("vpress 150 200\nframes 1");
-  EXPECT_EQ(w.first<game::oCamera>()->pan, 1);
-  EXPECT_LE(w.view().x, max_x);
-  p.run("release\nframes 1");
+  EXPECT_EQ(w.view().x, max_x);
+  p.run("release\nframes 30");
+  EXPECT_EQ(w.view().x, max_x);
 }
 
 }  // namespace

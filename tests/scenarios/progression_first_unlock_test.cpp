@@ -65,7 +65,8 @@ TEST(ProgressionScenario, FromANewFarmToTheFirstUnlock) {
   // Buy two seedlings and let them grow.
   auto entry = p.first("oBuyFood");
   ASSERT_EQ(entry["crop"], 1);
-  p.run("tap " + p.at(entry, 0, -4) + "\nframes 3\ntap " + p.at(entry, 0, -4) + "\nframes 3");
+  p.run("tap " + testing_game::centre(entry) + "\nframes 3\ntap " + testing_game::centre(entry) +
+        "\nframes 3");
   ASSERT_EQ(p.all("oTomato").size(), 3u);
   p.run("frames 125");
 

@@ -11,7 +11,6 @@
 
 namespace {
 
-using testing_game::at;
 using testing_game::num;
 
 struct Replayed {
@@ -39,7 +38,7 @@ Replayed play(uint64_t seed) {
   std::string s;
   run(g, s, "frames 300\nset gold 5000\nset foodunlocked 6\n");
   // Four seedlings bought from the tray, tapped on their icons: tomato, wheat, corn, tomato.
-  for (int crop : {1, 2, 3, 1}) run(g, s, "tap " + at(entry(g, crop), 0, -4) + "\n");
+  for (int crop : {1, 2, 3, 1}) run(g, s, "tap " + testing_game::centre(entry(g, crop)) + "\n");
   run(g, s, "frames 200\n");
   // The plant on the upper plot dragged onto the one below it.
   auto plants = g.entities("oFood");

@@ -16,6 +16,10 @@ void oCamera::describe(eng::FieldVisitor& v) {
   v("smooth", smooth);
 }
 
+double oCamera::max_view_x(eng::World& w) {
+  return std::max(0.0, double(w.room_width()) - w.view().w);
+}
+
 void oCamera::on_create() {
   speed_modifier = 0.15;
   smooth = 0.05;
@@ -47,7 +51,7 @@ void oCamera::on_step() {
   eng::World& w = world();
   GameState& g = gs();
   eng::ViewRect& v = w.view();
-  const double max_x = w.room_width() - v.w;
+  const double max_x = max_view_x(w);
   if (w.mouse_pressed()) {
     g.drag_speedx = 0;
     g.dragx = w.mouse_x();
@@ -63,7 +67,7 @@ void oCamera::on_step() {
     g.drag_speedx *= 1 - smooth;
   }
   v.y = std::clamp(v.y, 0.0, std::max(0.0, double(w.room_height()) - v.h));
-  v.x = std::clamp(v.x, 0.0, std::max(0.0, max_x));
+  v.x = std::clamp(v.x, 0.0, max_x);
 }
 
 }  // namespace game

@@ -20,6 +20,11 @@ class oCamera : public eng::Entity {
   static constexpr double kTopBand = 110;
   // Presses this close to the view's bottom edge (the tray) never pan.
   static constexpr double kBottomBand = 40;
+
+  // The room's bounds for the view's x: from 0 to the room's width less the view's. The camera
+  // holds the view there when it pans, and a dragged plant pushes it no further (a view beyond
+  // them shows only sky and fence, no field).
+  static double max_view_x(eng::World& w);
 };
 
 }  // namespace game

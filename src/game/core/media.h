@@ -13,7 +13,7 @@ namespace game {
 // catalogue).
 #define PA_PICTURES(X)                                                                          \
   X(bg1) X(sBackground) X(sBlackPixel) X(sBoss) X(sBossBack) X(sBossShadow) X(sButtonsTray2)   \
-  X(sBuyFood) X(sBuyIcons) X(sBuyIcons2_shadow) X(sClouds) X(sCollecter) X(sCollectorGold)     \
+  X(sBuyFood) X(sBuyFoodMask) X(sBuyIcons) X(sBuyIcons2_shadow) X(sClouds) X(sCollecter) X(sCollectorGold)     \
   X(sCreateparticle) X(sCustomer) X(sCustomerShadow) X(sDust) X(sFence) X(sFont1) X(sFont2)    \
   X(sFontBig) X(sFontBig2) X(sFontGold) X(sFontMoney) X(sFoodtray) X(sGems) X(sGoldCollected)  \
   X(sGoldSprayup) X(sGoldhud) X(sGoldsprayup2) X(sGrass) X(sGround) X(sLeafparticle)           \

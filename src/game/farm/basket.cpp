@@ -38,7 +38,6 @@ double oBasket_button::half_height() const {
 
 void oBasket_button::place() {
   auto& w = world();
-  sprite = basket_picture();
   const eng::ViewRect& v = w.view();
   x = v.x + half_width();
   y = v.y + v.h - half_height() - gs().banner_h2;
@@ -51,6 +50,7 @@ void oBasket_button::pulse() {
 void oBasket_button::on_create() {
   image_speed = 0;
   depth = kButtonDepth;
+  sprite = basket_picture();
   place();
   ind = 3;
   image_index = ind;
@@ -59,7 +59,7 @@ void oBasket_button::on_create() {
 
 void oBasket_button::on_step() {
   auto& w = world();
-  place();
+  sprite = basket_picture();
   const bool idle = !w.tweens().running(tween);
   if (w.exists<oBasket>()) {
     ind = 0;
@@ -70,6 +70,11 @@ void oBasket_button::on_step() {
   }
   image_index = ind;
   yscale = xscale;
+}
+
+// The button stands in the view's bottom-left corner as the view is drawn.
+void oBasket_button::on_end_step() {
+  place();
 }
 
 void oBasket_button::on_press() {

@@ -22,6 +22,7 @@ class oBasket_button : public eng::Entity {
 
   void on_create() override;
   void on_step() override;
+  void on_end_step() override;
   void on_draw() override;
   void on_press() override;
   void on_global_release() override;

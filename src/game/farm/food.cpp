@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/datetime.h"
+#include "game/core/camera.h"
 #include "game/core/effects.h"
 #include "game/core/gates.h"
 #include "game/core/util.h"
@@ -199,12 +200,14 @@ void oFood::on_step() {
   depth = -y - 100;
 
   if (drag == 1) {
-    // Held near a screen edge the plant pushes the view along (not during the tutorial); the
-    // camera brings the view back inside the room when it next pans.
+    // Held near a screen edge the plant pushes the view along (not during the tutorial), as far
+    // as the room's edges, the camera's own bounds. Pushed further, the view would leave the
+    // field for bands of sky and fence, and stay there after the drop until the next pan.
     if (allowed(w, Action::PushView)) {
       eng::ViewRect& v = w.view();
-      if (x < v.x) v.x -= 2;
-      if (x > v.x + v.w - 32) v.x += 2;
+      const double max_x = oCamera::max_view_x(w);
+      if (x < v.x && v.x > 0) v.x = std::max(0.0, v.x - 2);
+      if (x > v.x + v.w - 32 && v.x < max_x) v.x = std::min(max_x, v.x + 2);
     }
     depth = -501;
     x = w.mouse_x() - 16;

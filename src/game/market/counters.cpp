@@ -54,10 +54,13 @@ void oGoldhud::on_create() {
 }
 
 void oGoldhud::on_step() {
+  visible = !hidden_by_tutorial(world());
+}
+
+void oGoldhud::on_end_step() {
   const eng::ViewRect& v = world().view();
   x = v.x + 16;
   y = v.y + 19;
-  visible = !hidden_by_tutorial(world());
 }
 
 void oGoldhud::on_animation_end() {
@@ -94,7 +97,13 @@ void oGemsHud::on_create() {
 
 void oGemsHud::on_step() {
   eng::World& w = world();
-  const eng::ViewRect& v = w.view();
+  visible = !hidden_by_tutorial(w);
+  const bool popup = w.exists<oWatchAdAsk>() || w.exists<oChest>() || w.exists<oSpin>();
+  depth = popup ? kDepthOverPopups : kDepth;
+}
+
+void oGemsHud::on_end_step() {
+  const eng::ViewRect& v = world().view();
   x = v.x + 16;
   y = v.y + 37;
   // On a narrow view the first customer's order reaches this place, under the gold counter.
@@ -104,9 +113,6 @@ void oGemsHud::on_step() {
     x = v.x + v.w - 33;
     y += customer_row_box(v).bottom + 1 - bbox().top;
   }
-  visible = !hidden_by_tutorial(w);
-  const bool popup = w.exists<oWatchAdAsk>() || w.exists<oChest>() || w.exists<oSpin>();
-  depth = popup ? kDepthOverPopups : kDepth;
 }
 
 void oGemsHud::on_animation_end() {
@@ -134,7 +140,9 @@ void oGoldeditmode::on_create() {
 
 void oGoldeditmode::on_end_step() {
   eng::World& w = world();
-  // The mode's top bar: its x and the lower edge of its picture.
+  // The mode's top bar: the height of its upper edge. Across, the counter goes by the view's left
+  // edge, where the bar's controller stands, taken from the view itself: the plant-selling
+  // controller comes after this counter in the frame's order.
   const eng::Entity* bar = nullptr;
   double top_y = 0;
   if (gs().landbuying == kModeBuyLand) {
@@ -142,12 +150,8 @@ void oGoldeditmode::on_end_step() {
   } else if (gs().landbuying == kModeSellPlants) {
     if (const oSellPlantCont* b = w.first<oSellPlantCont>()) bar = b, top_y = b->top_y;
   }
-  if (bar) {
-    x = bar->x + 20;
-    y = top_y + 64;
-  } else {
-    y = kHiddenY;
-  }
+  x = w.view().x + 20;
+  y = bar ? top_y + 64 : kHiddenY;
 }
 
 void oGoldeditmode::on_animation_end() {
@@ -166,10 +170,10 @@ void oGoldeditmode::on_draw() {
 
 void oGoldShop::on_create() {
   sprite = 0;
-  oGoldShop::on_step();
+  oGoldShop::on_end_step();
 }
 
-void oGoldShop::on_step() {
+void oGoldShop::on_end_step() {
   eng::World& w = world();
   oMenuShop* panel = w.first<oMenuShop>();
   if (!panel) return;

@@ -20,6 +20,7 @@ class oGoldhud : public oHud {
   static constexpr double kDepth = -1008;
   void on_create() override;
   void on_step() override;
+  void on_end_step() override;
   void on_animation_end() override;
   void on_draw() override;
   // A flying coin has arrived: the strip plays again and the counter pulses.
@@ -33,6 +34,7 @@ class oGemsHud : public oHud {
   static constexpr double kDepthOverPopups = -10017;  // over offer panels, the chest, the spin
   void on_create() override;
   void on_step() override;
+  void on_end_step() override;
   void on_animation_end() override;
   void on_draw() override;
 };
@@ -55,7 +57,7 @@ class oGoldShop : public eng::Entity {
   ENG_KIND(oGoldShop, eng::Entity)
  public:
   void on_create() override;
-  void on_step() override;
+  void on_end_step() override;
   void on_draw() override;
 };
 

@@ -29,7 +29,7 @@ void BoosterBase::on_create() {
   follow_shop_panel(*this, look().at);
 }
 
-void BoosterBase::on_step() {
+void BoosterBase::on_end_step() {
   follow_shop_panel(*this, look().at);
 }
 

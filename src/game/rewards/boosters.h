@@ -23,7 +23,7 @@ class BoosterBase : public eng::Entity {
   // Until the boosters' rules come, each only rides on the shop panel at its place and shows
   // its plate, icon and name.
   void on_create() override;
-  void on_step() override;
+  void on_end_step() override;
   void on_draw() override;
 
  protected:

@@ -182,8 +182,6 @@ void oBuylandCont::on_create() {
 void oBuylandCont::on_step() {
   eng::World& w = world();
   GameState& g = gs();
-  x = w.view().x;
-  y = w.view().y;
   image_alpha = g.landbuying == kModeBuyLand ? 1 : 0;
   if (pressed_on(w, close_mark) && allowed(w, Action::CloseLandPanel)) {
     const Sounds& s = sfx();
@@ -195,8 +193,12 @@ void oBuylandCont::on_step() {
   slide_banners(*this, top_y, bottom_y, g.landbuying == kModeBuyLand);
 }
 
+// The panel and its close mark stand where the view is drawn: they come before the camera in
+// the frame's order, and the view pans in this mode.
 void oBuylandCont::on_end_step() {
   eng::World& w = world();
+  x = w.view().x;
+  y = w.view().y;
   const bool tutorial = w.exists<oTutorial>();
   place_close_mark(w, close_mark, top_y, image_alpha, !tutorial);
   if (eng::Entity* gold = w.get(gold_display)) gold->visible = !tutorial;

@@ -6,10 +6,10 @@ void ModeButton::on_create() {
   sprite = picture_id();
   image_index = 0;
   image_speed = kSpeed;
-  ModeButton::on_step();
+  ModeButton::on_end_step();
 }
 
-void ModeButton::on_step() { follow_shop_panel(*this, offset()); }
+void ModeButton::on_end_step() { follow_shop_panel(*this, offset()); }
 
 void ModeButton::on_animation_end() {
   image_speed = 0;

@@ -89,14 +89,8 @@ void oSellPlantCont::on_step() {
   const int plants = w.count<oFood>();
   if (plants >= 1 && plants < kFewestPlants && g.landbuying == kModeSellPlants)
     g.landbuying = kModeNormal;
-  // 2. The sell button rides with the bottom banner.
-  const eng::ViewRect& v = w.view();
-  x = v.x;
-  y = v.y;
-  if (eng::Entity* b = w.get(sell_button)) {
-    b->x = v.x + v.w / 2;
-    b->y = bottom_y - kButtonUp;
-  }
+  // 2. The panel and its sell button, which rides with the bottom banner, take their places at
+  // the end of the frame.
   // 3.
   image_alpha = g.landbuying == kModeSellPlants ? 1 : 0;
   // 4.
@@ -111,8 +105,18 @@ void oSellPlantCont::on_step() {
   slide_banners(*this, top_y, bottom_y, g.landbuying == kModeSellPlants);
 }
 
+// The panel, its sell button and its close mark stand where the view is drawn: they come before
+// the camera in the frame's order, and the view pans in this mode.
 void oSellPlantCont::on_end_step() {
-  place_close_mark(world(), close_mark, top_y, image_alpha, true);
+  eng::World& w = world();
+  const eng::ViewRect& v = w.view();
+  x = v.x;
+  y = v.y;
+  if (eng::Entity* b = w.get(sell_button)) {
+    b->x = v.x + v.w / 2;
+    b->y = bottom_y - kButtonUp;
+  }
+  place_close_mark(w, close_mark, top_y, image_alpha, true);
 }
 
 void oSellPlantCont::on_global_press() {

@@ -70,14 +70,16 @@ void oFoodtray::on_create() {
   w.create<oContFoodScroll>(x, y);
 }
 
-void oFoodtray::on_step() {
+// At the end of the frame, from the view as drawn; the overlay, the strip and the entries, which
+// come after the tray in the frame's order, then follow it.
+void oFoodtray::on_end_step() {
   place();
 }
 
 namespace {
 
-// Both overlay kinds wear the same picture over the tray and follow it; they differ in when
-// they follow and whether they take its frame.
+// Both overlay kinds wear the same picture over the tray and follow it at the end of the frame;
+// they differ in whether they take its frame.
 void dress_tray_top(eng::Entity& e) {
   e.sprite = pics().sTray_Top;
   e.image_speed = 0;
@@ -99,7 +101,7 @@ void oTray_Top::on_create() {
   dress_tray_top(*this);
 }
 
-void oTray_Top::on_step() {
+void oTray_Top::on_end_step() {
   follow_tray(*this);
 }
 
@@ -203,6 +205,7 @@ void oContFoodScroll::describe(eng::FieldVisitor& v) {
 
 void oBuyFood::on_create() {
   sprite = entry_picture(world());
+  mask = pics().sBuyFoodMask;  // the press lands where the icon and its price are drawn
   image_speed = 0;
   depth = kEntryDepth;
   image_xscale = image_yscale = scale;
@@ -226,12 +229,17 @@ void oBuyFood::on_step() {
   image_xscale = image_yscale = scale;
 }
 
-// Entries scrolled towards the tray's left end fade out over their last 16 units, so none
-// hangs over the grass beside the basket button (where they cannot be bought anyway).
+double oBuyFood::half_width() const {
+  return 8 * scale;  // the icon's and its shadow's; the widest price, 1404, is a little narrower
+}
+
+// Entries scrolled towards the tray's left end fade out over the last 16 units before their
+// left edge reaches the tray's x, where the drag zone ends: so no part of one shows outside it,
+// over the grass beside the basket button (where they cannot be bought anyway).
 double oBuyFood::edge_fade() const {
   const oFoodtray* t = the_tray(world());
   if (!t) return 1;
-  return std::clamp((x - t->x) / 16.0, 0.0, 1.0);
+  return std::clamp((x - half_width() - t->x) / 16.0, 0.0, 1.0);
 }
 
 void oBuyFood::on_end_step() {
@@ -260,6 +268,10 @@ void oBuyFood::on_release() {
   if (!(std::abs(x - xpress) < 1)) return;
   if (!allowed(w, Action::BuyFromTray)) return;
   if (w.at<oBasket_button>(w.mouse_x(), w.mouse_y())) return;
+  // Nor one hidden under the button tray at the strip's right end: a tap on the tray's face
+  // buys nothing the player cannot see.
+  if (const oButtonsTray2* b = w.at<oButtonsTray2>(w.mouse_x(), w.mouse_y()); b && b->visible)
+    return;
 
   if (g.gold < cost) play_sound(w, sfx().errorbuy);
 
@@ -287,26 +299,27 @@ void oBuyFood::on_draw() {
   auto& c = w.canvas();
   const double f = image_index, fade = edge_fade();
   if (fade <= 0) return;
+  // A locked crop's silhouette takes the icon's place, inside the tray like every other part.
   if (unlocked != 1) {
-    c.sprite_silhouette(pics().sBuyIcons, f, x, y, scale, scale, 0, eng::kBlack, 0.5 * fade);
+    c.sprite_silhouette(sprite, f, x, y + kIconDrop, scale, scale, 0, eng::kBlack, 0.5 * fade);
     return;
   }
   const double a = image_alpha * fade;
-  c.sprite_silhouette(pics().sBuyIcons2_shadow, f, x, y + 15, scale, scale, 0, eng::kBlack,
-                      0.35 * fade);
-  c.sprite_ext(sprite, f, x, y + 10.5, scale, scale, 0, eng::kWhite, a);
-  c.sprite_silhouette(sprite, f, x, y + 10.5, scale, scale, 0, eng::kBlack, 0.2 * fade);
-  c.sprite_ext(sprite, f, x, y + 9, scale, scale, 0, eng::kWhite, a);
+  c.sprite_silhouette(pics().sBuyIcons2_shadow, f, x, y + kIconDrop + 6, scale, scale, 0,
+                      eng::kBlack, 0.35 * fade);
+  c.sprite_ext(sprite, f, x, y + kIconDrop + 1.5, scale, scale, 0, eng::kWhite, a);
+  c.sprite_silhouette(sprite, f, x, y + kIconDrop + 1.5, scale, scale, 0, eng::kBlack, 0.2 * fade);
+  c.sprite_ext(sprite, f, x, y + kIconDrop, scale, scale, 0, eng::kWhite, a);
   if (gs().gold < cost)
-    c.sprite_silhouette(sprite, f, x, y + 9, scale, scale, 0, eng::kBlack, a / 2);
+    c.sprite_silhouette(sprite, f, x, y + kIconDrop, scale, scale, 0, eng::kBlack, a / 2);
   const eng::Font& font = gs().fontgold;
   if (font.valid()) {
     eng::TextStyle st;
     st.halign = eng::HAlign::Center;
     st.valign = eng::VAlign::Middle;
-    st.xscale = st.yscale = 0.75;
+    st.xscale = st.yscale = kPriceScale;
     st.alpha = fade;
-    c.text(font, x, ystart + 24 - gs().banner_h2, std::to_string(long(cost)), st);
+    c.text(font, x, y + kPriceDrop, std::to_string(long(cost)), st);
   }
 }
 
@@ -343,9 +356,12 @@ void oButtonsTray2::on_create() {
 }
 
 void oButtonsTray2::on_step() {
-  auto& w = world();
+  visible = allowed(world(), Action::ShowButtonTray);
+}
+
+// At the end of the frame, from the view as drawn; the menu buttons on it follow it.
+void oButtonsTray2::on_end_step() {
   place();
-  visible = allowed(w, Action::ShowButtonTray);
 }
 
 }  // namespace game

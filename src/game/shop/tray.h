@@ -13,14 +13,14 @@ class oFoodtray : public eng::Entity {
   double half_height() const;  // half the tray picture's height (32 without art)
   void place();
   void on_create() override;
-  void on_step() override;
+  void on_end_step() override;
 };
 
-// The overlay that follows the tray every frame.
+// The overlay that follows the tray at the end of every frame.
 class oTray_Top : public eng::Entity {
   ENG_KIND(oTray_Top, eng::Entity)
   void on_create() override;
-  void on_step() override;
+  void on_end_step() override;
 };
 
 // A second overlay kind: takes the tray's position and frame at the end of every frame. No rule
@@ -65,8 +65,16 @@ class oBuyFood : public eng::Entity {
   double scale = 1.8;
   eng::TweenId tween = 0;
 
+  // Drawing, below the entry's position, which is the tray's top edge and so the top of the drag
+  // zone: the icon (on its picture's origin, 5 pixels above its middle), and the middle of the
+  // price. Everything drawn lies in the 40 units below that edge.
+  static constexpr double kIconDrop = 9;
+  static constexpr double kPriceDrop = 34.5;
+  static constexpr double kPriceScale = 0.75;
+
   void setup(CropId c, int k);  // called by the strip right after creation
   void overrides();             // the two price overrides, every frame
+  double half_width() const;    // of what it draws
   double edge_fade() const;     // 0 .. 1 near the tray's left end
 
   void on_create() override;
@@ -85,6 +93,7 @@ class oButtonsTray2 : public eng::Entity {
   void place();
   void on_create() override;
   void on_step() override;
+  void on_end_step() override;
 };
 
 // The price an entry asks for, with the tomato and wheat overrides for `foodunlocked`.

@@ -71,7 +71,6 @@ void oButton::on_create() {
 
 void oButton::on_step() {
   auto& w = world();
-  place();
   const oTutorial* t = w.first<oTutorial>();
   visible = !(t && t->stage < 6) && gs().landbuying == kModeNormal;
   image_index = open == 1 ? 1 : 0;
@@ -79,8 +78,10 @@ void oButton::on_step() {
 }
 
 // The panel learns of its button's wish here, at the end of the frame: so the press that opens
-// a panel is never taken by that panel as a press outside it.
+// a panel is never taken by that panel as a press outside it. The button takes its place here
+// too, from the view as it is drawn.
 void oButton::on_end_step() {
+  place();
   const eng::KindInfo* k = panel_kind();
   if (!k) return;
   for (auto& e : world().all_of(*k)) static_cast<oMenuparent&>(e).open = open;
@@ -207,13 +208,17 @@ void oMenuparent::set_resting_heights() {
   closey = k.from_above ? v.y - half_height() : v.y + v.h + half_height() + k.closed_margin;
 }
 
+double oMenuparent::middle_x(eng::World& w) {
+  return w.view().x + w.view().w / 2;
+}
+
 void oMenuparent::on_create() {
   auto& w = world();
   if (!sprite) sprite = look_of(*this).picture();
   image_speed = 0;
   depth = kDepth;
   set_resting_heights();
-  x = w.view().x + w.view().w / 2;
+  x = middle_x(w);
   y = closey;
   open = 0;
   auto& mark = w.create<oClose>(x, y);
@@ -222,14 +227,12 @@ void oMenuparent::on_create() {
 }
 
 void oMenuparent::on_step() {
-  auto& w = world();
   // The closed height follows the picture the panel wears (a kind may dress its panel after
   // this rule's creation); a closed panel keeps resting there.
   const bool at_closed = y == closey;
   set_resting_heights();
   if (at_closed) y = closey;
 
-  x = w.view().x + w.view().w / 2;
   // A slide starts only from a resting height, so a panel in motion finishes its slide before
   // it answers a change of `open`.
   if (open == 1 && y == closey)
@@ -239,6 +242,8 @@ void oMenuparent::on_step() {
 }
 
 void oMenuparent::on_end_step() {
+  // Across, the panel keeps to the view's middle as the view is drawn; the close mark follows.
+  x = middle_x(world());
   auto* mark = world().get<oClose>(close_mark);
   if (!mark) return;
   const PanelLook& k = look_of(*this);

@@ -110,6 +110,10 @@ class oMenuparent : public eng::Entity {
   // Its top and right edges where it stands now.
   double top_edge() const;
   double right_edge() const;
+  // Where every panel stands across: the view's middle. It takes that place at the end of the
+  // frame, from the view as drawn; what rides on a panel and may come before it in the frame's
+  // order reads the place here.
+  static double middle_x(eng::World& w);
 
   void on_create() override;
   void on_step() override;

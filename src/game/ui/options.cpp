@@ -28,11 +28,13 @@ void dress(eng::Entity& row, int frame) {
   row.image_index = frame;
 }
 
-// Keeps the row beside the options panel's centre, just in front of the panel.
+// Keeps the row beside the options panel's centre, just in front of the panel: at the end of the
+// frame, from the view as drawn (the reset row comes before the panel in the frame's order, so
+// it goes by the panel's place across rather than by its x).
 void follow(eng::Entity& row, double dx, double dy) {
   const oMenuOptions* p = row.world().first<oMenuOptions>();
   if (!p) return;
-  row.x = p->x + dx;
+  row.x = oMenuparent::middle_x(row.world()) + dx;
   row.y = p->y + dy;
   row.depth = p->depth - 1;
 }
@@ -89,8 +91,11 @@ void oSave::on_create() {
   dress(*this, kSaveIcon);
 }
 
-void oSave::on_step() {
+void oSave::on_end_step() {
   follow(*this, kRowX, kSaveY);
+}
+
+void oSave::on_step() {
   image_index = saved == 1 ? kSavedIcon : kSaveIcon;
 }
 
@@ -123,8 +128,11 @@ void oSound::on_create() {
   for (const SoundLevel& l : sound_levels()) levels_.emplace_back(a.sound(l.name), l.volume);
 }
 
-void oSound::on_step() {
+void oSound::on_end_step() {
   follow(*this, kRowX, kSoundY);
+}
+
+void oSound::on_step() {
   const bool on = gs().sound == 1;
   eng::Mixer& m = world().audio();
   for (const auto& [s, volume] : levels_)
@@ -152,8 +160,11 @@ void oMusic::on_create() {
   dress(*this, kMusicOn);
 }
 
-void oMusic::on_step() {
+void oMusic::on_end_step() {
   follow(*this, kRowX, kMusicY);
+}
+
+void oMusic::on_step() {
   const bool on = gs().music == 1;
   eng::Mixer& m = world().audio();
   // The tracks play on at volume 0, so switching back resumes the one that runs.

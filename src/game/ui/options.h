@@ -18,6 +18,7 @@ class oSave : public eng::Entity {
   static constexpr int kConfirm = 30;
   double saved = 0;  // 1 while it confirms a save; presses are ignored meanwhile
   void on_step() override;
+  void on_end_step() override;
   void on_press() override;
   void on_timer(int n) override;
   void describe(eng::FieldVisitor& v) override;
@@ -32,6 +33,7 @@ class oSound : public eng::Entity {
   std::string word = "ON";  // the label's switch word, "ON" or "OFF"
   void on_create() override;
   void on_step() override;
+  void on_end_step() override;
   void on_press() override;
   void describe(eng::FieldVisitor& v) override;
   void on_draw() override;
@@ -47,6 +49,7 @@ class oMusic : public eng::Entity {
   static constexpr double kVolume = 0.5;
   std::string word = "ON";  // the label's switch word, "ON" or "OFF"
   void on_step() override;
+  void on_end_step() override;
   void on_press() override;
   void describe(eng::FieldVisitor& v) override;
   void on_create() override;

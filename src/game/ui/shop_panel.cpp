@@ -137,8 +137,11 @@ void GemPack::on_create() {
 }
 
 void GemPack::on_step() {
-  follow_shop_panel(*this, pack().at);
   rays_ = std::fmod(rays_ + kRaysTurn, 360.0);
+}
+
+void GemPack::on_end_step() {
+  follow_shop_panel(*this, pack().at);
 }
 
 void GemPack::arm_sparkle() {
@@ -201,7 +204,7 @@ void oRemoveAds::on_create() {
   follow_shop_panel(*this, kShopRemoveAds);
 }
 
-void oRemoveAds::on_step() {
+void oRemoveAds::on_end_step() {
   follow_shop_panel(*this, kShopRemoveAds);
 }
 

@@ -19,7 +19,8 @@ inline constexpr ShopOffset kShopBuyLand{-37, -90}, kShopSellPlants{37, -90},
     kShopRemoveAds{0, 137};
 
 // Puts an entry at its offset from the shop panel, just in front of it. Without a panel the
-// entry stays where it is.
+// entry stays where it is. The entries call it at the end of the frame, after the panel has
+// taken its place from the view as drawn.
 void follow_shop_panel(eng::Entity& e, ShopOffset at);
 
 // What the two gem packs share (not a kind of its own: the packs are kinds of Entity). The
@@ -32,6 +33,7 @@ class GemPack : public eng::Entity {
   static constexpr double kRaysTurn = 1.2;  // degrees a frame
   void on_create() override;
   void on_step() override;
+  void on_end_step() override;
   void on_timer(int n) override;
   void on_animation_end() override;
   void on_press() override;
@@ -72,7 +74,7 @@ class oRemoveAds : public eng::Entity {
   ENG_KIND(oRemoveAds, eng::Entity)
  public:
   void on_create() override;
-  void on_step() override;
+  void on_end_step() override;
   void on_press() override;
   void on_draw() override;
 };

@@ -42,6 +42,12 @@ void oStorageFood::on_create() {
 }
 
 void oStorageFood::on_step() {
+  const double* s = gs().stock(CropId(number));
+  plant = s ? *s : 0;
+}
+
+// The cell rides on the panel, placed from the view as it is drawn.
+void oStorageFood::on_end_step() {
   auto& w = world();
   x = w.view().x + xx;
   const CropId c = CropId(number);
@@ -50,8 +56,6 @@ void oStorageFood::on_step() {
     // In front of the panel; a lower row in front of the one above it.
     depth = panel->depth - 1 - (row_of(c) + 100) / 1000;
   }
-  const double* s = gs().stock(c);
-  plant = s ? *s : 0;
 }
 
 void oStorageFood::on_draw() {

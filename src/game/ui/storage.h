@@ -22,6 +22,7 @@ class oStorageFood : public eng::Entity {
 
   void on_create() override;
   void on_step() override;
+  void on_end_step() override;
   void on_draw() override;
   void describe(eng::FieldVisitor& v) override;
 };
