@@ -27,12 +27,19 @@ namespace eng {
 
 namespace render_detail {
 
-// One drawing destination: premultiplied pixels, and the room point of the top-left pixel.
+// One drawing destination: premultiplied pixels, and the room point of pixel (0, 0). It holds
+// the pixels [x0, w) x [y0, h) of that grid: a view layer keeps only the part the view shows,
+// counted as in the whole layer so that every pixel maps to the room exactly as there.
 struct Tgt {
-  Rgba* px = nullptr;
-  int w = 0, h = 0;
+  Rgba* px = nullptr;  // pixel (x0, y0)
+  int x0 = 0, y0 = 0;  // the first pixel held on each axis
+  int w = 0, h = 0;    // one past the last
+  int stride = 0;      // pixels from a row to the next
   double ox = 0, oy = 0;
   int s = 1;
+  Rgba* at(int i, int j) const {
+    return px + size_t(j - y0) * size_t(stride) + size_t(i - x0);
+  }
 };
 
 }  // namespace render_detail
@@ -40,8 +47,15 @@ struct Tgt {
 using render_detail::Tgt;
 
 struct Canvas::Layer {
-  Image img;      // premultiplied
-  int scale = 1;  // the canvas scale when it was made; its pixels stay that size
+  Image img;      // premultiplied; a view layer's window only
+  int scale = 1;  // a whole layer: the canvas scale when it was made; its pixels stay that size
+  LayerKeep keep = LayerKeep::Whole;
+  int w = 0, h = 0;  // in room units
+  // A view layer: the pixels [x0, x1) x [y0, y1) of the whole layer it stands for, worked out
+  // for `view` at `scale`; `stale` until it is cleared or drawn into after the window moved.
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  ViewRect view;
+  bool placed = false, stale = false;
 };
 
 struct Canvas::Target : Tgt {};
@@ -140,16 +154,18 @@ const FrameData* frame_data(const Picture& p, int f) {
   return slot.get();
 }
 
-// A source of premultiplied pixels; `runs` is null for layers (drawn pixel by pixel).
+// A source of premultiplied pixels; `runs` is null for layers (drawn pixel by pixel). It holds
+// columns [x0, w) and rows [y0, h), `px` pointing at (x0, y0); only a view layer starts past 0.
 struct Src {
   const Rgba* px = nullptr;
   int w = 0, h = 0;
   const uint32_t* row_start = nullptr;
   const Run* runs = nullptr;
+  int x0 = 0, y0 = 0, stride = 0;
 };
 
 Src src_of(const FrameData& fd) {
-  return Src{fd.pm.data(), fd.w, fd.h, fd.row_start.data(), fd.runs.data()};
+  return Src{fd.pm.data(), fd.w, fd.h, fd.row_start.data(), fd.runs.data(), 0, 0, fd.w};
 }
 
 // ---- Paint: how a source pixel becomes what is blended. ----
@@ -291,17 +307,17 @@ double centre(const Tgt& t, int i, bool x_axis) {
   return (x_axis ? t.ox : t.oy) + (i + 0.5) * (1.0 / t.s);
 }
 
-// The pixels [lo, hi) of an axis of n pixels whose centres lie in the room interval [a0, a1).
-void centre_range(double o, int s, int n, double a0, double a1, int& lo, int& hi) {
-  lo = hi = 0;
+// The pixels [lo, hi) of the axis pixels [n0, n) whose centres lie in the room interval [a0, a1).
+void centre_range(double o, int s, int n0, int n, double a0, double a1, int& lo, int& hi) {
+  lo = hi = n0;
   if (!(a0 < a1) || !std::isfinite(o)) return;
   const double inv = 1.0 / s;
   auto c = [&](int i) { return o + (i + 0.5) * inv; };
-  double f0 = std::clamp((a0 - o) * s - 0.5, -2.0, double(n) + 2.0);
-  double f1 = std::clamp((a1 - o) * s - 0.5, -2.0, double(n) + 2.0);
-  lo = std::clamp(int(std::ceil(f0)) - 1, 0, n);
+  double f0 = std::clamp((a0 - o) * s - 0.5, double(n0) - 2.0, double(n) + 2.0);
+  double f1 = std::clamp((a1 - o) * s - 0.5, double(n0) - 2.0, double(n) + 2.0);
+  lo = std::clamp(int(std::ceil(f0)) - 1, n0, n);
   while (lo < n && c(lo) < a0) ++lo;
-  while (lo > 0 && c(lo - 1) >= a0) --lo;
+  while (lo > n0 && c(lo - 1) >= a0) --lo;
   hi = std::clamp(int(std::ceil(f1)) + 1, lo, n);
   while (hi > lo && !(c(hi - 1) < a1)) --hi;
   while (hi < n && c(hi) < a1) ++hi;
@@ -313,14 +329,14 @@ struct AxisMap {
 };
 
 // A picture axis: source index floor((X - pos) / sc + org), kept while inside [c0, c1).
-bool picture_map(double o, int s, int n, double pos, double sc, double org, int c0, int c1,
-                 AxisMap& am) {
+bool picture_map(double o, int s, int n0, int n, double pos, double sc, double org, int c0,
+                 int c1, AxisMap& am) {
   am.map.clear();
   if (!(sc != 0) || !std::isfinite(sc) || !std::isfinite(pos) || c0 >= c1) return false;
   double e0 = pos + (c0 - org) * sc, e1 = pos + (c1 - org) * sc;
   int lo, hi;
-  centre_range(o, s, n, std::min(e0, e1), std::max(e0, e1), lo, hi);
-  lo = std::max(0, lo - 1);
+  centre_range(o, s, n0, n, std::min(e0, e1), std::max(e0, e1), lo, hi);
+  lo = std::max(n0, lo - 1);
   hi = std::min(n, hi + 1);
   // Source position = A * i + B, i.e. ((o + (i + 0.5) / s) - pos) / sc + org.
   const double A = 1.0 / (s * sc), B = ((o + 0.5 / s) - pos) / sc + org;
@@ -338,11 +354,12 @@ bool picture_map(double o, int s, int n, double pos, double sc, double org, int 
 }
 
 // A tiled axis over the room interval [a0, a1): source index (floor(X - g)) mod size.
-bool tile_map(double o, int s, int n, double g, int size, double a0, double a1, AxisMap& am) {
+bool tile_map(double o, int s, int n0, int n, double g, int size, double a0, double a1,
+              AxisMap& am) {
   am.map.clear();
   if (size <= 0 || !std::isfinite(g)) return false;
   int lo, hi;
-  centre_range(o, s, n, a0, a1, lo, hi);
+  centre_range(o, s, n0, n, a0, a1, lo, hi);
   am.i0 = lo;
   am.map.resize(size_t(hi - lo));
   // The unit under each centre, then its place in the tile; the modulo is only worked out
@@ -437,8 +454,8 @@ void blit_maps(const Tgt& t, const Src& src, const AxisMap& cx, const std::vecto
   const int* m = cx.map.data();
   for (size_t jj = 0; jj < ry.map.size(); ++jj) {
     const int r = ry.map[jj];
-    Rgba* drow = t.px + size_t(ry.i0 + int(jj)) * size_t(t.w) + size_t(cx.i0);
-    const Rgba* srow = src.px + size_t(r) * size_t(src.w);
+    Rgba* drow = t.at(cx.i0, ry.i0 + int(jj));
+    const Rgba* srow = src.px + size_t(r - src.y0) * size_t(src.stride);
     // Scaled up, neighbouring rows often show the same source row: its opaque spans come out
     // the same whatever lies below, so they are copied from the row just drawn.
     const bool reuse = M == Mode::Plain && !Cut && jj > 0 && ry.map[jj - 1] == r;
@@ -471,7 +488,7 @@ void blit_maps(const Tgt& t, const Src& src, const AxisMap& cx, const std::vecto
           }
           if (lo >= hi) continue;
           if (reuse && run->opaque) {
-            std::memcpy(static_cast<void*>(drow + lo), drow + lo - t.w,
+            std::memcpy(static_cast<void*>(drow + lo), drow + lo - t.stride,
                         size_t(hi - lo) * sizeof(Rgba));
             continue;
           }
@@ -491,7 +508,7 @@ void blit_maps(const Tgt& t, const Src& src, const AxisMap& cx, const std::vecto
     } else {
       for (const Seg& sg : segs)
         for (int k = sg.k0; k < sg.k1; ++k) {
-          Rgba s = srow[m[k]];
+          Rgba s = srow[m[k] - src.x0];
           if (s.a == 0) continue;
           if constexpr (M == Mode::Plain && !Cut) {
             if (s.a == 255) {
@@ -516,8 +533,8 @@ void draw_axis(const Tgt& t, const Src& src, double x, double y, double xs, doub
   // Scratch kept between calls: a frame draws hundreds of sprites.
   thread_local AxisMap cx, ry;
   thread_local std::vector<Seg> segs;
-  if (!picture_map(t.ox, t.s, t.w, x, xs, orgx, c0, c1, cx)) return;
-  if (!picture_map(t.oy, t.s, t.h, y, ys, orgy, r0, r1, ry)) return;
+  if (!picture_map(t.ox, t.s, t.x0, t.w, x, xs, orgx, c0, c1, cx)) return;
+  if (!picture_map(t.oy, t.s, t.y0, t.h, y, ys, orgy, r0, r1, ry)) return;
   int dir = xs > 0 ? 1 : -1;
   segments(cx, dir, segs);
   dispatch(p, [&](auto md, auto ct) {
@@ -571,8 +588,8 @@ void blit_rot(const Tgt& t, const Src& src, double x, double y, double xs, doubl
     maxy = std::max(maxy, Y);
   }
   int i0, i1, j0, j1;
-  centre_range(t.ox, t.s, t.w, minx, maxx + 1e-9, i0, i1);
-  centre_range(t.oy, t.s, t.h, miny, maxy + 1e-9, j0, j1);
+  centre_range(t.ox, t.s, t.x0, t.w, minx, maxx + 1e-9, i0, i1);
+  centre_range(t.oy, t.s, t.y0, t.h, miny, maxy + 1e-9, j0, j1);
   // Along a row the source point moves linearly: sx = ax * i + bx, sy = ay * i + by. Each row
   // walks only the span where both stay inside the picture, found by solving for i and then
   // checked pixel by pixel at its ends with the very expressions the loop uses.
@@ -607,7 +624,7 @@ void blit_rot(const Tgt& t, const Src& src, double x, double y, double xs, doubl
     while (a0 < a1 && !inside(a0)) ++a0;
     while (a1 > a0 && !inside(a1 - 1)) --a1;
     if (a0 >= a1) continue;
-    Rgba* drow = t.px + size_t(j) * size_t(t.w);
+    Rgba* drow = t.at(a0, j);
     // Inside the span the walk runs in 16.16 fixed point; the ends were settled above, the
     // clamps only guard the last bit of rounding.
     int64_t fx = std::llround((ax * a0 + bx) * 65536.0),
@@ -618,7 +635,7 @@ void blit_rot(const Tgt& t, const Src& src, double x, double y, double xs, doubl
           iy = std::clamp(int(fy >> 16), 0, src.h - 1);
       Rgba c = src.px[size_t(iy) * size_t(src.w) + size_t(ix)];
       if (c.a == 0) continue;
-      put<M, Cut>(drow[i], c, p);
+      put<M, Cut>(drow[i - a0], c, p);
     }
   }
 }
@@ -689,10 +706,9 @@ void fill_span(Rgba* d, int n, const Solid& c, bool cut) {
 void fill_room_rect(const Tgt& t, double x0, double y0, double x1, double y1, const Solid& c,
                     bool cut) {
   int i0, i1, j0, j1;
-  centre_range(t.ox, t.s, t.w, x0, x1, i0, i1);
-  centre_range(t.oy, t.s, t.h, y0, y1, j0, j1);
-  for (int j = j0; j < j1; ++j)
-    fill_span(t.px + size_t(j) * size_t(t.w) + size_t(i0), i1 - i0, c, cut);
+  centre_range(t.ox, t.s, t.x0, t.w, x0, x1, i0, i1);
+  centre_range(t.oy, t.s, t.y0, t.h, y0, y1, j0, j1);
+  for (int j = j0; j < j1; ++j) fill_span(t.at(i0, j), i1 - i0, c, cut);
 }
 
 // Filled triangle by pixel centres. Edges shared by two triangles of a fan belong to exactly
@@ -705,8 +721,8 @@ void fill_triangle(const Tgt& t, PointD a, PointD b, PointD c, const Solid& col,
   double minx = std::min({a.x, b.x, c.x}), maxx = std::max({a.x, b.x, c.x});
   double miny = std::min({a.y, b.y, c.y}), maxy = std::max({a.y, b.y, c.y});
   int i0, i1, j0, j1;
-  centre_range(t.ox, t.s, t.w, minx, maxx + 1e-9, i0, i1);
-  centre_range(t.oy, t.s, t.h, miny, maxy + 1e-9, j0, j1);
+  centre_range(t.ox, t.s, t.x0, t.w, minx, maxx + 1e-9, i0, i1);
+  centre_range(t.oy, t.s, t.y0, t.h, miny, maxy + 1e-9, j0, j1);
   bool takes_tie[3];
   for (int e = 0; e < 3; ++e) {
     double dx = v[(e + 1) % 3].x - v[e].x, dy = v[(e + 1) % 3].y - v[e].y;
@@ -714,7 +730,6 @@ void fill_triangle(const Tgt& t, PointD a, PointD b, PointD c, const Solid& col,
   }
   for (int j = j0; j < j1; ++j) {
     double Y = centre(t, j, false);
-    Rgba* drow = t.px + size_t(j) * size_t(t.w);
     int run0 = -1;
     for (int i = i0; i <= i1; ++i) {
       bool in = false;
@@ -730,7 +745,7 @@ void fill_triangle(const Tgt& t, PointD a, PointD b, PointD c, const Solid& col,
       }
       if (in && run0 < 0) run0 = i;
       if (!in && run0 >= 0) {
-        fill_span(drow + run0, i - run0, col, cut);
+        fill_span(t.at(run0, j), i - run0, col, cut);
         run0 = -1;
       }
     }
@@ -776,8 +791,10 @@ bool Canvas::target(Target& t) {
     // The framebuffer stays opaque: cutting holes into it has no meaning, so cut mode leaves it.
     if (cut_ || fb_.px.empty()) return false;
     t.px = fb_.px.data();
+    t.x0 = t.y0 = 0;
     t.w = fb_.w;
     t.h = fb_.h;
+    t.stride = fb_.w;
     t.ox = view_.x;
     t.oy = view_.y;
     t.s = scale_;
@@ -786,10 +803,18 @@ bool Canvas::target(Target& t) {
   // A target that was freed or lost takes no drawing (it must not land on the frame instead).
   if (!layer_exists(target_)) return false;
   Layer* l = layers_[size_t(target_ - 1)];
+  follow_view(*l);
   if (l->img.px.empty()) return false;
+  if (l->stale) {  // the window moved: it holds nothing yet
+    std::fill(l->img.px.begin(), l->img.px.end(), Rgba{});
+    l->stale = false;
+  }
   t.px = l->img.px.data();
-  t.w = l->img.w;
-  t.h = l->img.h;
+  t.x0 = l->x0;
+  t.y0 = l->y0;
+  t.w = l->x0 + l->img.w;
+  t.h = l->y0 + l->img.h;
+  t.stride = l->img.w;
   t.ox = 0;
   t.oy = 0;
   t.s = l->scale;
@@ -884,8 +909,8 @@ void draw_tiled(const Tgt& t, const Src& src, double gx, double gy, double x0, d
                 double y1, const Paint& p) {
   thread_local AxisMap cx, ry;
   thread_local std::vector<Seg> segs;
-  if (!tile_map(t.ox, t.s, t.w, gx, src.w, x0, x1, cx)) return;
-  if (!tile_map(t.oy, t.s, t.h, gy, src.h, y0, y1, ry)) return;
+  if (!tile_map(t.ox, t.s, t.x0, t.w, gx, src.w, x0, x1, cx)) return;
+  if (!tile_map(t.oy, t.s, t.y0, t.h, gy, src.h, y0, y1, ry)) return;
   segments(cx, 1, segs);
   dispatch(p, [&](auto md, auto ct) {
     blit_maps<decltype(md)::value, decltype(ct)::value>(t, src, cx, segs, 1, ry, p);
@@ -900,7 +925,8 @@ void Canvas::sprite_tiled(SpriteId s, double frame, double x, double y, Color ti
   SpriteFrame sf;
   if (!sprite_frame(assets_, s, frame, alpha, sf)) return;
   // The whole target: the view on the framebuffer, the whole layer on a layer.
-  draw_tiled(t, sf.src, x, y, t.ox, t.oy, t.ox + double(t.w) / t.s, t.oy + double(t.h) / t.s,
+  draw_tiled(t, sf.src, x, y, t.ox + double(t.x0) / t.s, t.oy + double(t.y0) / t.s,
+             t.ox + double(t.w) / t.s, t.oy + double(t.h) / t.s,
              make_paint(tint, sf.a8, false, cut_));
 }
 
@@ -950,7 +976,7 @@ void Canvas::circle(double x, double y, double r, Color c, double alpha) {
   Solid col = solid_of(c, a8);
   // A pixel is in the disc when its centre lies within r of (x, y).
   int j0, j1;
-  centre_range(t.oy, t.s, t.h, y - r, y + r + 1e-9, j0, j1);
+  centre_range(t.oy, t.s, t.y0, t.h, y - r, y + r + 1e-9, j0, j1);
   const double r2 = r * r;
   for (int j = j0; j < j1; ++j) {
     double dy = centre(t, j, false) - y;
@@ -958,14 +984,14 @@ void Canvas::circle(double x, double y, double r, Color c, double alpha) {
     if (rest < 0) continue;
     double hw = std::sqrt(rest);
     int i0, i1;
-    centre_range(t.ox, t.s, t.w, x - hw - 1.0 / t.s, x + hw + 1.0 / t.s, i0, i1);
+    centre_range(t.ox, t.s, t.x0, t.w, x - hw - 1.0 / t.s, x + hw + 1.0 / t.s, i0, i1);
     auto inside = [&](int i) {
       double dx = centre(t, i, true) - x;
       return dx * dx + dy * dy <= r2;
     };
     while (i0 < i1 && !inside(i0)) ++i0;
     while (i1 > i0 && !inside(i1 - 1)) --i1;
-    fill_span(t.px + size_t(j) * size_t(t.w) + size_t(i0), i1 - i0, col, cut_);
+    fill_span(t.at(i0, j), i1 - i0, col, cut_);
   }
 }
 
@@ -990,11 +1016,12 @@ void Canvas::line(double x1, double y1, double x2, double y2, Color c, double al
   double ux = dx / len, uy = dy / len;
   double ex = std::abs(uy) * hw, ey = std::abs(ux) * hw;
   int i0, i1, j0, j1;
-  centre_range(t.ox, t.s, t.w, std::min(x1, x2) - ex, std::max(x1, x2) + ex + 1e-9, i0, i1);
-  centre_range(t.oy, t.s, t.h, std::min(y1, y2) - ey, std::max(y1, y2) + ey + 1e-9, j0, j1);
+  centre_range(t.ox, t.s, t.x0, t.w, std::min(x1, x2) - ex, std::max(x1, x2) + ex + 1e-9, i0,
+               i1);
+  centre_range(t.oy, t.s, t.y0, t.h, std::min(y1, y2) - ey, std::max(y1, y2) + ey + 1e-9, j0,
+               j1);
   for (int j = j0; j < j1; ++j) {
     double py = centre(t, j, false) - y1;
-    Rgba* drow = t.px + size_t(j) * size_t(t.w);
     int run0 = -1;
     for (int i = i0; i <= i1; ++i) {
       bool in = false;
@@ -1008,7 +1035,7 @@ void Canvas::line(double x1, double y1, double x2, double y2, Color c, double al
       }
       if (in && run0 < 0) run0 = i;
       if (!in && run0 >= 0) {
-        fill_span(drow + run0, i - run0, col, cut_);
+        fill_span(t.at(run0, j), i - run0, col, cut_);
         run0 = -1;
       }
     }
@@ -1067,11 +1094,11 @@ int Canvas::text_height(const Font& f, std::string_view s, int wrap_width, int l
 namespace {
 
 // One axis of a glyph cut by text_detail::stroke_cuts: source line first + j covers the pixels
-// [o + cuts[j], o + cuts[j + 1]), kept to the target's n pixels.
-bool cut_map(int o, int first, const std::vector<int>& cuts, int n, AxisMap& am) {
+// [o + cuts[j], o + cuts[j + 1]), kept to the target's pixels [n0, n).
+bool cut_map(int o, int first, const std::vector<int>& cuts, int n0, int n, AxisMap& am) {
   am.map.clear();
   for (size_t j = 0; j + 1 < cuts.size(); ++j) {
-    const int a = std::max(0, o + cuts[j]), b = std::min(n, o + cuts[j + 1]);
+    const int a = std::max(n0, o + cuts[j]), b = std::min(n, o + cuts[j + 1]);
     for (int i = a; i < b; ++i) {
       if (am.map.empty()) am.i0 = i;
       am.map.push_back(first + int(j));
@@ -1131,7 +1158,7 @@ void Canvas::text(const Font& f, double x, double y, std::string_view s, const T
     if (st.halign == HAlign::Center) left = x - line.width * st.xscale / 2;
     if (st.halign == HAlign::Right) left = x - line.width * st.xscale;
     double ly = top + double(int(k) * sep) * st.yscale;
-    if (by_strokes && !cut_map(first_pixel(t.oy, t.s, ly), 0, row_cuts, t.h, ry)) continue;
+    if (by_strokes && !cut_map(first_pixel(t.oy, t.s, ly), 0, row_cuts, t.y0, t.h, ry)) continue;
     int pen = 0;
     for (char ch : line.glyphs) {
       unsigned char c = static_cast<unsigned char>(ch);
@@ -1167,7 +1194,7 @@ void Canvas::text(const Font& f, double x, double y, std::string_view s, const T
               groups.assign(1, {gw, int(std::lround(gw * fx))});
             text_detail::stroke_cuts(*cs, fx, groups, col_cuts);
           }
-          if (cut_map(ox, gl, col_cuts, t.w, cx)) {
+          if (cut_map(ox, gl, col_cuts, t.x0, t.w, cx)) {
             segments(cx, 1, segs);
             const Paint p = make_paint(st.color, sf.a8, false, cut_);
             dispatch(p, [&](auto md, auto ct) {
@@ -1183,13 +1210,54 @@ void Canvas::text(const Font& f, double x, double y, std::string_view s, const T
 
 // ---- Layers ----
 
-LayerId Canvas::layer_create(int w, int h) {
+LayerId Canvas::layer_create(int w, int h, LayerKeep keep) {
   if (w <= 0 || h <= 0) return 0;
   auto* l = new Layer;
   l->scale = scale_;
-  l->img = Image(w * scale_, h * scale_);
+  l->keep = keep;
+  l->w = w;
+  l->h = h;
+  // A view layer takes its pixels when it is first drawn to or shown.
+  if (keep == LayerKeep::Whole) l->img = Image(w * scale_, h * scale_);
   layers_.push_back(l);
   return LayerId(layers_.size());
+}
+
+void Canvas::follow_view(Layer& l) const {
+  if (l.keep != LayerKeep::View) return;
+  if (l.placed && l.scale == scale_ && l.view.x == view_.x && l.view.y == view_.y &&
+      l.view.w == view_.w && l.view.h == view_.h)
+    return;
+  // The whole layer's pixels that the frame's pixels sample when it is drawn at (0, 0): the
+  // frame's pixel i shows the layer's pixel floor((view.x + (i + 0.5) / s) * s), one more on
+  // each side against rounding, kept within the layer.
+  const int s = scale_;
+  auto window = [s](double o, int n, int units, int& a, int& b) {
+    const double first = std::floor(o * s + 0.5), last = std::floor(o * s + n - 0.5);
+    const double whole = double(units) * s;
+    a = int(std::clamp(first - 1, 0.0, whole));
+    b = int(std::clamp(last + 2, double(a), whole));
+  };
+  int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  if (fb_.w > 0 && fb_.h > 0 && std::isfinite(view_.x) && std::isfinite(view_.y)) {
+    window(view_.x, fb_.w, l.w, x0, x1);
+    window(view_.y, fb_.h, l.h, y0, y1);
+  }
+  l.placed = true;
+  l.scale = s;
+  l.view = view_;
+  if (x0 == l.x0 && y0 == l.y0 && x1 - x0 == l.img.w && y1 - y0 == l.img.h && !l.img.px.empty())
+    return;  // the same window (the view moved less than a pixel)
+  l.x0 = x0;
+  l.y0 = y0;
+  l.x1 = x1;
+  l.y1 = y1;
+  if (l.img.w != x1 - x0 || l.img.h != y1 - y0) {
+    l.img = Image(x1 - x0, y1 - y0);
+    l.stale = false;
+  } else {
+    l.stale = true;
+  }
 }
 
 bool Canvas::layer_exists(LayerId id) const {
@@ -1225,8 +1293,11 @@ void Canvas::clear_target(Color c, double alpha) {
   }
   if (!layer_exists(target_)) return;
   Solid s = solid_of(c, alpha8(alpha));
-  auto& px = layers_[size_t(target_ - 1)]->img.px;
-  std::fill(px.begin(), px.end(), Rgba{uint8_t(s.r), uint8_t(s.g), uint8_t(s.b), uint8_t(s.a)});
+  Layer& l = *layers_[size_t(target_ - 1)];
+  follow_view(l);
+  l.stale = false;
+  std::fill(l.img.px.begin(), l.img.px.end(),
+            Rgba{uint8_t(s.r), uint8_t(s.g), uint8_t(s.b), uint8_t(s.a)});
 }
 
 void Canvas::draw_layer(LayerId id, double x, double y, Color tint, double alpha) {
@@ -1235,10 +1306,13 @@ void Canvas::draw_layer(LayerId id, double x, double y, Color tint, double alpha
   if (!target(t) || !layer_exists(id)) return;
   int a8 = alpha8(alpha);
   if (a8 == 0) return;
-  const Layer& l = *layers_[size_t(id - 1)];
-  Src src{l.img.px.data(), l.img.w, l.img.h, nullptr, nullptr};
+  Layer& l = *layers_[size_t(id - 1)];
+  follow_view(l);
+  if (l.stale || l.img.px.empty()) return;  // nothing drawn since the window moved
+  const int x0 = l.keep == LayerKeep::View ? l.x0 : 0, y0 = l.keep == LayerKeep::View ? l.y0 : 0;
+  Src src{l.img.px.data(), x0 + l.img.w, y0 + l.img.h, nullptr, nullptr, x0, y0, l.img.w};
   double k = 1.0 / l.scale;
-  draw_axis(t, src, x, y, k, k, 0, 0, 0, 0, src.w, src.h, make_paint(tint, a8, false, cut_));
+  draw_axis(t, src, x, y, k, k, 0, 0, x0, y0, src.w, src.h, make_paint(tint, a8, false, cut_));
 }
 
 }  // namespace eng

@@ -35,6 +35,13 @@ struct TextStyle {
 
 using LayerId = int;  // 0 = none
 
+// What a layer keeps of its w x h room units. A view layer holds only the pixels the frame's
+// view shows, the same pixels there as a whole layer would hold; it is meant to be redrawn every
+// frame and drawn at (0, 0): when the view moves or the scale changes it starts transparent
+// again, and it follows the canvas scale. A whole layer keeps every pixel, at the scale it was
+// made at, and may be drawn anywhere.
+enum class LayerKeep { View, Whole };
+
 class Canvas {
  public:
   explicit Canvas(const Assets& assets);
@@ -96,7 +103,7 @@ class Canvas {
                          int line_sep = -1);
 
   // Off-screen layers in room units (pixels = units * the canvas scale).
-  LayerId layer_create(int w, int h);
+  LayerId layer_create(int w, int h, LayerKeep keep = LayerKeep::View);
   bool layer_exists(LayerId id) const;
   void layer_free(LayerId id);
   void lose_layers();                       // the platform discarded them (background)
@@ -112,6 +119,7 @@ class Canvas {
   struct Layer;
   struct Target;
   bool target(Target& t);  // false when drawing has nowhere to go
+  void follow_view(Layer& l) const;  // a view layer's window for the view and scale of now
   const Assets& assets_;
   Image fb_;
   ViewRect view_;
