@@ -448,6 +448,69 @@ void segments(const AxisMap& am, int dir, std::vector<Seg>& out) {
   }
 }
 
+// ---- Flat shapes. ----
+
+struct Solid {
+  uint32_t r, g, b, a;  // premultiplied
+};
+
+Solid solid_of(Color c, int a8) {
+  uint32_t a = uint32_t(a8);
+  return Solid{div255(c.r * a), div255(c.g * a), div255(c.b * a), a};
+}
+
+// What put() blends for a fully opaque source pixel in a flat-colour copy (or, in cut mode, in
+// any mode: there only the opacity counts).
+template <Mode M>
+Solid opaque_solid(const Paint& p) {
+  const uint32_t a = M == Mode::Plain ? 255 : p.a;  // div255(255 * a) is a
+  if constexpr (M == Mode::Sil)
+    return Solid{div255(p.mr * a), div255(p.mg * a), div255(p.mb * a), a};
+  return Solid{0, 0, 0, a};
+}
+
+// Wider vector units where the processor has them, picked once at load time; the sums are the
+// same integer sums on every path.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define PA_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define PA_VECTOR_CLONES
+#endif
+
+// Every byte of n pixels times k / 255, rounded as div255 does, then `add` on every pixel (no
+// byte can carry: premultiplied, the sum is at most 255); plain loops of 16-bit arithmetic that
+// compilers turn into vector code, in blocks that stay in the cache between the two passes.
+PA_VECTOR_CLONES void darken_span(Rgba* d, int n, uint32_t k, uint32_t add) {
+  uint8_t* bytes = reinterpret_cast<uint8_t*>(d);
+  PixelWord* w = reinterpret_cast<PixelWord*>(d);
+  const uint16_t kk = uint16_t(k);
+  for (int b0 = 0; b0 < n; b0 += 256) {
+    const int m = std::min(256, n - b0);
+    uint8_t* b = bytes + size_t(b0) * 4;
+    for (int i = 0; i < m * 4; ++i) {
+      uint16_t t = uint16_t(b[i] * kk + 128);
+      b[i] = uint8_t((t + (t >> 8)) >> 8);
+    }
+    if (add)
+      for (int i = b0; i < b0 + m; ++i) w[i] += add;
+  }
+}
+
+void fill_span(Rgba* d, int n, const Solid& c, bool cut) {
+  if (n <= 0) return;
+  const uint32_t k = 255 - c.a;
+  if (cut) {
+    darken_span(d, n, k, 0);
+    return;
+  }
+  const Rgba col{uint8_t(c.r), uint8_t(c.g), uint8_t(c.b), uint8_t(c.a)};
+  if (c.a == 255) {
+    std::fill(d, d + n, col);
+    return;
+  }
+  darken_span(d, n, k, word_of(col));
+}
+
 template <Mode M, bool Cut>
 void blit_maps(const Tgt& t, const Src& src, const AxisMap& cx, const std::vector<Seg>& segs,
                int dir, const AxisMap& ry, const Paint& p) {
@@ -487,6 +550,14 @@ void blit_maps(const Tgt& t, const Src& src, const AxisMap& cx, const std::vecto
             hi = int(std::partition_point(m + lo, m + sg.k1, [a](int v) { return v >= a; }) - m);
           }
           if (lo >= hi) continue;
+          if constexpr (M == Mode::Sil || Cut) {
+            // An opaque run of a flat-colour copy, or of anything in cut mode, blends one colour
+            // over every pixel it covers: the same sums as put(), a span at a time.
+            if (run->opaque) {
+              fill_span(drow + lo, hi - lo, opaque_solid<M>(p), Cut);
+              continue;
+            }
+          }
           if (reuse && run->opaque) {
             std::memcpy(static_cast<void*>(drow + lo), drow + lo - t.stride,
                         size_t(hi - lo) * sizeof(Rgba));
@@ -508,6 +579,16 @@ void blit_maps(const Tgt& t, const Src& src, const AxisMap& cx, const std::vecto
     } else {
       for (const Seg& sg : segs)
         for (int k = sg.k0; k < sg.k1; ++k) {
+          // Layers are mostly transparent (the cloud shadows): four transparent pixels, all
+          // zero bytes when premultiplied, are passed over at once where the columns run on.
+          if (sg.contiguous && k + 4 <= sg.k1) {
+            uint64_t q[2];
+            std::memcpy(q, srow + (m[k] - src.x0), sizeof q);
+            if ((q[0] | q[1]) == 0) {
+              k += 3;
+              continue;
+            }
+          }
           Rgba s = srow[m[k] - src.x0];
           if (s.a == 0) continue;
           if constexpr (M == Mode::Plain && !Cut) {
@@ -656,51 +737,6 @@ void draw_transformed(const Tgt& t, const Src& src, double x, double y, double x
   dispatch(p, [&](auto md, auto ct) {
     blit_rot<decltype(md)::value, decltype(ct)::value>(t, src, x, y, xs, ys, sn, cs, orgx, orgy, p);
   });
-}
-
-// ---- Flat shapes. ----
-
-struct Solid {
-  uint32_t r, g, b, a;  // premultiplied
-};
-
-Solid solid_of(Color c, int a8) {
-  uint32_t a = uint32_t(a8);
-  return Solid{div255(c.r * a), div255(c.g * a), div255(c.b * a), a};
-}
-
-// Every byte of a span times k / 255, rounded as div255 does; a plain byte loop of 16-bit
-// arithmetic that compilers turn into vector code.
-inline void scale_bytes(uint8_t* b, int count, uint32_t k) {
-  const uint16_t kk = uint16_t(k);
-  for (int i = 0; i < count; ++i) {
-    uint16_t t = uint16_t(b[i] * kk + 128);
-    b[i] = uint8_t((t + (t >> 8)) >> 8);
-  }
-}
-
-void fill_span(Rgba* d, int n, const Solid& c, bool cut) {
-  if (n <= 0) return;
-  const uint32_t k = 255 - c.a;
-  uint8_t* bytes = reinterpret_cast<uint8_t*>(d);
-  if (cut) {
-    scale_bytes(bytes, n * 4, k);
-    return;
-  }
-  const Rgba col{uint8_t(c.r), uint8_t(c.g), uint8_t(c.b), uint8_t(c.a)};
-  if (c.a == 255) {
-    std::fill(d, d + n, col);
-    return;
-  }
-  // Darken, then add the premultiplied colour (no byte can carry: the sum is at most 255), in
-  // blocks that stay in the cache between the two passes.
-  const uint32_t src = word_of(col);
-  PixelWord* w = reinterpret_cast<PixelWord*>(d);
-  for (int b0 = 0; b0 < n; b0 += 256) {
-    int m = std::min(256, n - b0);
-    scale_bytes(bytes + size_t(b0) * 4, m * 4, k);
-    for (int i = b0; i < b0 + m; ++i) w[i] += src;
-  }
 }
 
 void fill_room_rect(const Tgt& t, double x0, double y0, double x1, double y1, const Solid& c,
@@ -855,6 +891,21 @@ bool sprite_frame(const Assets& assets, SpriteId s, double frame, double alpha, 
 }
 
 }  // namespace
+
+bool Canvas::opaque(SpriteId s, double frame) const {
+  const Picture* pic = assets_.picture(s);
+  if (!pic) return false;
+  const int f = wrap_frame(frame, pic->frame_count());
+  if (f < 0) return false;
+  const FrameData& fd = *frame_data(*pic, f);
+  if (fd.w <= 0 || fd.h <= 0) return false;
+  for (int y = 0; y < fd.h; ++y) {
+    const uint32_t b = fd.row_start[size_t(y)], e = fd.row_start[size_t(y) + 1];
+    if (e != b + 1 || !fd.runs[b].opaque || fd.runs[b].x0 != 0 || fd.runs[b].x1 != fd.w)
+      return false;
+  }
+  return true;
+}
 
 void Canvas::sprite_ext(SpriteId s, double frame, double x, double y, double xscale, double yscale,
                         double angle_deg, Color tint, double alpha) {

@@ -82,6 +82,10 @@ class Canvas {
   void sprite_tiled_area(SpriteId s, double frame, double gx, double gy, double x1, double y1,
                          double x2, double y2, Color tint, double alpha);
 
+  // Whether every pixel of the frame is fully opaque (what is drawn under it where it is drawn
+  // at full opacity cannot show).
+  bool opaque(SpriteId s, double frame) const;
+
   // Shapes. Rectangles include both corners, as the game's rules count them.
   void rect(double x1, double y1, double x2, double y2, Color c, double alpha);
   void rect_outline(double x1, double y1, double x2, double y2, Color c, double alpha);
