@@ -4,6 +4,10 @@
 // 4, as the window or the page asks; 1 only when asked for).
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "app/game_app.h"
 #include "game/core/state.h"
 #include "game/farm/food.h"
@@ -54,6 +58,80 @@ void BM_FrameDrawn(benchmark::State& state) {
   for (auto _ : state) farm.app.world().frame();
 }
 BENCHMARK(BM_FrameDrawn)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
+
+// The farm a player leaves running and only watches: twelve plots, ten plants of the first
+// crops at mixed levels, five customers, loaded from a save as a returning player's farm is.
+struct WatchedFarm {
+  headless::HeadlessPlatform platform{[] {
+    headless::Options o;
+    o.now = 46000.5;
+    return o;
+  }()};
+  std::unique_ptr<app::GameApp> app;
+
+  static std::string plant(const char* kind, int x, int y, int level) {
+    return std::string("{\"obj\":\"") + kind + "\",\"x\":" + std::to_string(x) +
+           ",\"y\":" + std::to_string(y) +
+           ",\"image_index\":2,\"creation\":0,\"level\":" + std::to_string(level) +
+           ",\"levelmax\":9,\"growtime\":120,\"foodlimit\":1,\"foodinside\":0,"
+           "\"foodcreatetime\":600,\"foodcreateammount\":1}";
+  }
+
+  explicit WatchedFarm(int scale, bool audio) {
+    std::string plants, plots;
+    int n = 0;
+    for (int row = 0; row < 3; ++row)
+      for (int col = 0; col < 4; ++col) {
+        const int x = 608 + 32 * col, y = 160 + 32 * row;
+        plots += std::string(plots.empty() ? "" : ",") + "{\"obj\":\"oSoil\",\"x\":" +
+                 std::to_string(x) + ",\"y\":" + std::to_string(y) + ",\"image_index\":0}";
+        if (n < 10) {
+          static const char* kinds[] = {"oTomato", "oCorn", "oTomato", "oCorn", "oTomato"};
+          plants += std::string(plants.empty() ? "" : ",") + plant(kinds[n % 5], x, y, 1 + n % 4);
+        }
+        ++n;
+      }
+    eng::Storage& st = platform.storage();
+    st.write_atomic("objects.sav", "{\"ROOT\":[" + plants + "]}" + std::string(1, '\0'));
+    st.write_atomic("objects2.sav", "{\"ROOT\":[" + plots + "]}" + std::string(1, '\0'));
+    st.write_atomic("variables.ini", "[savegame]\ngold=500\nfoodunlocked=2\n");
+    app = std::make_unique<app::GameApp>(platform.platform(), 7);
+    eng::World& w = app->world();
+    w.set_render_scale(scale);
+    w.audio_render = audio;
+    w.canvas().set_discard(true);
+    for (int i = 0; i < 400 && w.room_name() != "rFarm"; ++i) w.frame();
+    for (int i = 0; i < 300; ++i) w.frame();  // the customers walk in, the plants grow
+    w.canvas().set_discard(scale == 0);
+  }
+};
+
+// Parts of the watched farm's frame: the rules alone, the rules and the drawing at 2, and
+// everything the game does itself (with the mixing of the music and ambience and the samples
+// handed on as a sound card takes them). Presenting is measured in the desktop game
+// (bench/watched_desktop.py).
+void BM_WatchedRulesOnly(benchmark::State& state) {
+  WatchedFarm farm(0, false);
+  for (auto _ : state) farm.app->world().frame();
+  state.counters["entities"] = double(farm.app->world().entity_count());
+}
+BENCHMARK(BM_WatchedRulesOnly)->Unit(benchmark::kMicrosecond);
+
+void BM_WatchedDrawn(benchmark::State& state) {
+  WatchedFarm farm(int(state.range(0)), false);
+  for (auto _ : state) farm.app->world().frame();
+}
+BENCHMARK(BM_WatchedDrawn)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+void BM_WatchedDrawnAndMixed(benchmark::State& state) {
+  WatchedFarm farm(int(state.range(0)), true);
+  std::vector<float> out(eng::Mixer::kQueueCapacity);
+  for (auto _ : state) {
+    farm.app->world().frame();
+    farm.app->world().audio().pull(out.data(), int(out.size()));
+  }
+}
+BENCHMARK(BM_WatchedDrawnAndMixed)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
