@@ -133,6 +133,33 @@ void BM_WatchedDrawnAndMixed(benchmark::State& state) {
 }
 BENCHMARK(BM_WatchedDrawnAndMixed)->Arg(2)->Unit(benchmark::kMicrosecond);
 
+// Whether a watched frame could be skipped: of 600 frames (10 s) drawn at 2, how many show
+// exactly the previous frame's pixels, and the share of the pixels that change on average.
+void BM_WatchedUnchangedFrames(benchmark::State& state) {
+  WatchedFarm farm(2, false);
+  eng::World& w = farm.app->world();
+  w.frame();
+  int same = 0;
+  double changed = 0;
+  const int n = 600;
+  for (auto _ : state) {
+    eng::Image prev = w.canvas().framebuffer();
+    for (int i = 0; i < n; ++i) {
+      w.frame();
+      const eng::Image& fb = w.canvas().framebuffer();
+      size_t diff = 0;
+      for (size_t k = 0; k < fb.px.size(); ++k) diff += fb.px[k] == prev.px[k] ? 0 : 1;
+      same += diff == 0 ? 1 : 0;
+      changed += double(diff) / double(fb.px.size());
+      prev = fb;
+    }
+  }
+  state.counters["unchanged_frames"] = same;
+  state.counters["frames"] = n;
+  state.counters["changed_pixels_pct"] = 100 * changed / n;
+}
+BENCHMARK(BM_WatchedUnchangedFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
