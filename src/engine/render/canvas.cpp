@@ -75,6 +75,16 @@ inline int ifloor(double v) {
   return i - (v < double(i) ? 1 : 0);
 }
 
+// std::llround without the library call (it is called for every row of a turned picture).
+inline int64_t llround_inline(double v) {
+  if (!(std::fabs(v) < 4503599627370496.0)) return std::llround(v);  // 2^52 and up: whole already
+  const int64_t i = int64_t(v);    // towards zero
+  const double f = v - double(i);  // exact: the fraction of v
+  if (f >= 0.5) return i + 1;
+  if (f <= -0.5) return i - 1;
+  return i;
+}
+
 // Source-over of a premultiplied colour on a whole pixel, two channels per 32-bit lane:
 // dst * (255 - a) / 255 rounded exactly as div255 does, plus the colour.
 inline uint32_t over_word(uint32_t d, uint32_t src, uint32_t k) {
@@ -679,6 +689,7 @@ void blit_rot(const Tgt& t, const Src& src, double x, double y, double xs, doubl
   const double iax = ax != 0 ? 1.0 / ax : 0, iay = ay != 0 ? 1.0 / ay : 0;
   const double W = src.w, H = src.h;
   const double dx0 = t.ox + 0.5 / t.s - x;  // dx at i = 0
+  const int64_t dfx = llround_inline(ax * 65536.0), dfy = llround_inline(ay * 65536.0);
   for (int j = j0; j < j1; ++j) {
     const double dy = centre(t, j, false) - y;
     const double bx = (dx0 * cs - dy * sn) * ixs + orgx;
@@ -708,9 +719,8 @@ void blit_rot(const Tgt& t, const Src& src, double x, double y, double xs, doubl
     Rgba* drow = t.at(a0, j);
     // Inside the span the walk runs in 16.16 fixed point; the ends were settled above, the
     // clamps only guard the last bit of rounding.
-    int64_t fx = std::llround((ax * a0 + bx) * 65536.0),
-            fy = std::llround((ay * a0 + by) * 65536.0);
-    const int64_t dfx = std::llround(ax * 65536.0), dfy = std::llround(ay * 65536.0);
+    int64_t fx = llround_inline((ax * a0 + bx) * 65536.0),
+            fy = llround_inline((ay * a0 + by) * 65536.0);
     for (int i = a0; i < a1; ++i, fx += dfx, fy += dfy) {
       int ix = std::clamp(int(fx >> 16), 0, src.w - 1),
           iy = std::clamp(int(fy >> 16), 0, src.h - 1);
@@ -907,10 +917,47 @@ bool Canvas::opaque(SpriteId s, double frame) const {
   return true;
 }
 
+namespace {
+
+// Whether a picture drawn at (x, y) with its origin, scale and turn lies wholly away from the
+// target, by more than the few pixels the blits look past a picture's edges: it is passed over
+// before any of its mapping is worked out. NaN or infinite values are never passed over here.
+bool far_off(const Tgt& t, const Assets& assets, SpriteId s, double frame, double x, double y,
+             double xs, double ys, double angle) {
+  const Picture* pic = assets.picture(s);
+  if (!pic) return false;
+  const int f = wrap_frame(frame, pic->frame_count());
+  if (f < 0) return false;
+  const Image& im = pic->frames[size_t(f)];
+  double x0, x1, y0, y1;
+  if (angle == 0) {
+    const double a = (0 - pic->xorig) * xs, b = (im.w - pic->xorig) * xs;
+    const double c = (0 - pic->yorig) * ys, d = (im.h - pic->yorig) * ys;
+    x0 = x + std::min(a, b);
+    x1 = x + std::max(a, b);
+    y0 = y + std::min(c, d);
+    y1 = y + std::max(c, d);
+  } else {  // any turn stays within the farthest corner's distance from the origin
+    const double u = std::max(std::abs(double(pic->xorig)), std::abs(double(im.w - pic->xorig)));
+    const double v = std::max(std::abs(double(pic->yorig)), std::abs(double(im.h - pic->yorig)));
+    const double r = std::sqrt(u * u + v * v) * std::max(std::abs(xs), std::abs(ys));
+    x0 = x - r;
+    x1 = x + r;
+    y0 = y - r;
+    y1 = y + r;
+  }
+  const double m = 4.0 / t.s + 1;
+  return x1 < t.ox + t.x0 / double(t.s) - m || x0 > t.ox + t.w / double(t.s) + m ||
+         y1 < t.oy + t.y0 / double(t.s) - m || y0 > t.oy + t.h / double(t.s) + m;
+}
+
+}  // namespace
+
 void Canvas::sprite_ext(SpriteId s, double frame, double x, double y, double xscale, double yscale,
                         double angle_deg, Color tint, double alpha) {
   Target t;
   if (!target(t)) return;
+  if (far_off(t, assets_, s, frame, x, y, xscale, yscale, angle_deg)) return;
   SpriteFrame sf;
   if (!sprite_frame(assets_, s, frame, alpha, sf)) return;
   draw_transformed(t, sf.src, x, y, xscale, yscale, angle_deg, sf.pic->xorig, sf.pic->yorig,
@@ -921,6 +968,7 @@ void Canvas::sprite_silhouette(SpriteId s, double frame, double x, double y, dou
                                double yscale, double angle_deg, Color color, double alpha) {
   Target t;
   if (!target(t)) return;
+  if (far_off(t, assets_, s, frame, x, y, xscale, yscale, angle_deg)) return;
   SpriteFrame sf;
   if (!sprite_frame(assets_, s, frame, alpha, sf)) return;
   draw_transformed(t, sf.src, x, y, xscale, yscale, angle_deg, sf.pic->xorig, sf.pic->yorig,
