@@ -239,7 +239,25 @@ Image ad_sign() {
   round_rect(im, 1, 1, W - 2, H - 2, 4, kRibbon.dk);
   round_rect(im, 1, 1, W - 2, H - 4, 4, kRibbon.md);
   for (int x = 5; x <= W - 6; ++x) put(im, x, 2, kRibbon.lt);
-  letters(im, "AD", W / 2, 10, kRibbon.dk);
+  // Square-cornered capitals, each pixel doubled: the title font's smoothing would round the
+  // D into an O at this size.
+  const char* const glyphs[2][7] = {
+      {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"},
+      {"####.", "#...#", "#...#", "#...#", "#...#", "#...#", "####."}};
+  for (int g = 0; g < 2; ++g)
+    for (int r = 0; r < 7; ++r)
+      for (int c = 0; c < 5; ++c) {
+        if (glyphs[g][r][c] != '#') continue;
+        const int x = 4 + g * 12 + c * 2, y = 3 + r * 2;
+        fill_rect(im, x, y + 1, x + 1, y + 2, kRibbon.dk);
+      }
+  for (int g = 0; g < 2; ++g)
+    for (int r = 0; r < 7; ++r)
+      for (int c = 0; c < 5; ++c)
+        if (glyphs[g][r][c] == '#') {
+          const int x = 4 + g * 12 + c * 2, y = 3 + r * 2;
+          fill_rect(im, x, y, x + 1, y + 1, kWhite);
+        }
   return im;
 }
 
