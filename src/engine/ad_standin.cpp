@@ -136,11 +136,12 @@ void AdStandin::banner_move(int left, int top) {
 }
 
 bool AdStandin::banner_showing() const {
-  return opt_.shown && banner_.added && !banner_.hidden && online_ && display_h_ > 0;
+  return opt_.shown && banner_.added && !banner_.hidden && online_ && display_w_ > 0 &&
+         display_h_ > 0 && view_h_ > 0;
 }
 
 std::optional<AdStandin::Box> AdStandin::banner_box(double vw, double vh) const {
-  if (!banner_showing() || display_w_ <= 0) return std::nullopt;
+  if (!banner_showing()) return std::nullopt;
   const double sx = vw / display_w_, sy = vh / display_h_;
   const double h = std::lround(opt_.banner_units * display_h_ / view_h_);
   return Box{banner_.left * sx, banner_.top * sy, display_w_ * sx, h * sy};
