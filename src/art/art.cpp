@@ -14,6 +14,7 @@ void build_all(eng::Assets& a) {
   build_card(a);
   build_options(a);
   build_menus(a);
+  build_ads(a);
 }
 
 }  // namespace art

@@ -8,6 +8,7 @@
 #include "engine/render/canvas.h"
 #include "farm_fixture.h"
 #include "game/core/util.h"
+#include "game/rewards/ads.h"
 #include "game/ui/menus.h"
 #include "game/ui/options.h"
 
@@ -384,6 +385,8 @@ TEST(TrayZone, ASwipeFromAnyEntrysVisibleIconScrollsTheStripAndLeavesTheViewStil
         f.gs().gold = 1000;
         f.gs().foodunlocked = 26;
         f.gs().banner_h2 = banner;
+        // The advert loader would place the stand-in's banner (none, headless) over this one.
+        for (auto& a : w.all<game::oAds_Load>()) a.set_timer(11, 0);
         view_width(f, width);
         hold_strip_at(f, at);
         const eng::ViewRect& v = w.view();

@@ -29,7 +29,9 @@ namespace game {
   /* options */ X(sOptionIcons) X(sOptionRowMask)                                             \
   /* the menus: buttons, panels, close mark, storage cells */                                  \
   X(sButtonOptions) X(sButtonShop) X(sButtonStorage) X(sMenuOptions) X(sMenuStorage) X(sClose) \
-  X(sStorageFood)
+  X(sStorageFood)                                                                               \
+  /* the rewards: the offer panel and its buttons (ads) */                                     \
+  X(sWatchAdAsk) X(sPlayAd) X(sPlayAdx2) X(sSpendGem) X(sAccept)
 
 // Every sound the rules play.
 #define PA_SOUNDS(X)                                                                            \

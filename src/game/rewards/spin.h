@@ -19,6 +19,8 @@ class oSpin : public oWatchAdAsk {
   double rot = 0;               // angle of its turning backdrop
 
   void on_create() override { set_timer(0, 1); }
+  void on_step() override {}  // it stands where it was made, not on the offer panel's place
+  void on_global_press() override {}
   void on_timer(int n) override {
     if (n == 0) destroy();
   }
