@@ -153,7 +153,7 @@ void BoosterBase::on_draw() {
   c.sprite(sprite, image_index, x, y);
   draw_extra();
   shadowed(c, g.fontbig2, x, y + kLabelY, l.label, kLabelScale);
-  shadowed(c, g.font1, x, y + kStateY, running() ? "Active" : "Watch AD", kStateScale);
+  shadowed(c, g.font1, x, y + kStateY, state_text(), kStateScale);
   if (running()) {
     c.circle(x, y - kPieAbove, kDiscRadius, eng::kBlack, 1);
     c.pie(x, y - kPieAbove, timer, kRunFrames, eng::kWhite, kPieRadius, kPieAlpha);

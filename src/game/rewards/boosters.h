@@ -44,6 +44,8 @@ class BoosterBase : public eng::Entity {
   // The booster's flag in GameState (`doubleplant` or `goldbasket`): 1 while it runs.
   virtual double& flag() const = 0;
   bool running() const { return flag() == 1; }
+  // The line under the label: what a press would do, or that it runs.
+  const char* state_text() const { return running() ? "Active" : "Watch AD"; }
 
  protected:
   struct Look {
