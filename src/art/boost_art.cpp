@@ -4,6 +4,7 @@
 // origins follow where the game draws them (README.md, "Boosters and the customer refresh").
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 

@@ -76,6 +76,18 @@ TEST(RefreshButton, ShownFromTheSecondCropOnAndOnlyThenPressable) {
   EXPECT_EQ(f.shade(), 1);
 }
 
+TEST(RefreshButton, UnderTheLandAndSellModesBannerItIsHiddenAndTakesNoPress) {
+  for (double mode : {game::kModeBuyLand, game::kModeSellPlants}) {
+    SCOPED_TRACE(mode);
+    Refresh f;
+    f.gs().landbuying = mode;
+    f.frames(1);
+    EXPECT_FALSE(f.button().visible);
+    f.tap(f.button());
+    EXPECT_EQ(f.offer(), nullptr);
+  }
+}
+
 TEST(RefreshButton, ThePressIsRefusedWhileSomethingElseHoldsTheFarm) {
   struct Case {
     const char* what;

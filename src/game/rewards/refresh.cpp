@@ -47,7 +47,9 @@ void oRefreshCustomers::place() {
 
 void oRefreshCustomers::on_step() {
   place();
-  visible = gs().foodunlocked > 1;
+  // The land and sell modes' banner covers the corner: a press there is the banner's, not a
+  // hidden button's.
+  visible = gs().foodunlocked > 1 && gs().landbuying == kModeNormal;
 }
 
 void oRefreshCustomers::on_press() {

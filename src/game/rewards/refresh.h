@@ -13,8 +13,8 @@ namespace game {
 void refresh_customers(eng::World& w);
 
 // The refresh button, 42 in from the view's right edge and 32 below its top, beside the options
-// button; shown from the second crop on. While no sale (nor refresh) was made for a while
-// (`madesale` 0) it pulses.
+// button; shown from the second crop on, except under the land and sell modes' banner. While
+// no sale (nor refresh) was made for a while (`madesale` 0) it pulses.
 class oRefreshCustomers : public eng::Entity {
   ENG_KIND(oRefreshCustomers, eng::Entity)
  public:
