@@ -62,12 +62,13 @@ void press(Farm& f, const BoosterBase& b) {
 }
 
 // The booster bought as a player buys it: a press with a video ready and the video watched;
-// the next frame hears the events and grants it (its countdown starts in the frame after).
+// the next frame hears the events and arms timer 3, which grants it in the frame after (its
+// countdown starts in the frame after that).
 void buy(Farm& f, BoosterBase& b) {
   ads(f).set_ready(true);
   press(f, b);
   f.run("ad watch");
-  f.frames(1);
+  f.frames(2);
   ASSERT_TRUE(b.running());
   ASSERT_EQ(b.timer, BoosterBase::kRunFrames);
 }
@@ -107,9 +108,10 @@ TEST(Boosters, AWatchedVideoSetsTheChosenOneRunningForItsWholeTime) {
     ads(f).set_ready(true);
     press(f, b);
     f.run("ad watch");
+    f.frames(1);  // the events' frame: timer 3 is armed
     EXPECT_FALSE(b.running());
-    f.frames(1);                 // the events' frame: timer 3 grants it
     EXPECT_EQ(f.gs().pause, 0);  // the video closed
+    f.frames(1);                 // and grants it
     EXPECT_TRUE(b.running());
     EXPECT_EQ(b.timer, BoosterBase::kRunFrames);
     EXPECT_EQ(b.selected, 0);
@@ -162,7 +164,7 @@ TEST(Boosters, AWatchedVideoGrantsOnlyTheBoosterThatAskedLast) {
   EXPECT_EQ(seeds(f).selected, 0);
   EXPECT_EQ(basket(f).selected, 1);
   f.run("ad watch");
-  f.frames(1);
+  f.frames(2);
   EXPECT_TRUE(basket(f).running());
   EXPECT_FALSE(seeds(f).running());
 }

@@ -239,7 +239,9 @@ TEST(RefreshOffer, AWatchedVideoRefreshesTheCustomersAndTheOfferGoes) {
   EXPECT_TRUE(f.ads().video_showing());
   const std::vector<eng::EntityId> before = f.customer_ids();
   f.run("ad watch");
-  f.frames(1);  // the events' frame: timer 3 pays
+  f.frames(1);  // the events' frame: timer 3 is armed
+  EXPECT_EQ(f.customer_ids(), before);
+  f.frames(1);  // and pays
   for (eng::EntityId id : before) EXPECT_EQ(f.w().get(id), nullptr);
   EXPECT_EQ(f.w().count<game::oCustomer>(), 5);
   EXPECT_EQ(o.selected, 0);

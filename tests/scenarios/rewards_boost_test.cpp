@@ -55,7 +55,7 @@ TEST(RewardsBoostScenario, BoostersBoughtWithVideosGiveLevel2SeedlingsAndDoubleH
     s.tap(first(s, kind));
     EXPECT_EQ(first(s, kind)["selected"], 1);
     s.send("ad watch");
-    s.frames(1);
+    s.frames(2);  // the events, then the grant
     const nlohmann::json b = first(s, kind);
     EXPECT_EQ(b["timer"], 3540);  // its own frames left, beside the countdown timers
     EXPECT_EQ(b["time_string"], "0:59");
@@ -120,7 +120,7 @@ TEST(RewardsBoostScenario, CustomersRefreshedForAVideoAndForTheLastGem) {
   s.tap(offer_button(s, "sPlayAd"));
   const std::set<double> before = customer_ids(s);
   s.send("ad watch");
-  s.frames(1);
+  s.frames(2);  // the events, then the refresh
   const std::set<double> after = customer_ids(s);
   ASSERT_EQ(after.size(), 5u);
   for (double id : after) EXPECT_EQ(before.count(id), 0u);
