@@ -23,9 +23,9 @@ using farm::Ramp;
 using farm::ramp;
 using farm::sel_outline;
 
-const Ramp kBoard = ramp(0x3e2414, 0x6a4024, 0x8a5a32, 0xb07c46);  // the farm's wood
-const Ramp kGo = ramp(0x2f6a24, 0x5aa83a, 0x8ccc56, 0xe4f8c0);     // the card's YES green
-const Ramp kGem = ramp(0x1e4c8a, 0x3a78d0, 0x6aa8f0, 0xd0e8ff);    // a sapphire button
+const Ramp kBoard = ramp(0x3e2414, 0x6a4024, 0x8a5a32, 0xb07c46);     // the farm's wood
+const Ramp kGo = ramp(0x2f6a24, 0x5aa83a, 0x8ccc56, 0xe4f8c0);        // the card's YES green
+const Ramp kGem = ramp(0x1e4c8a, 0x3a78d0, 0x6aa8f0, 0xd0e8ff);       // a sapphire button
 const Ramp kGemStone = ramp(0x136058, 0x3ac8a0, 0x9af0d8, 0xe8fff8);  // the gem counter's gem
 const Ramp kRibbon = ramp(0x6e1a22, 0xbc2a2e, 0xe8503c, 0xffb09a);
 const Ramp kSteel = ramp(0x3c4250, 0x7c8496, 0xb4bccc, 0xeef2f8);
@@ -138,11 +138,18 @@ Image play_button(bool doubled) {
 // A cut gem like the gem counter's, centred on (cx, cy), radius r.
 void gem(Image& im, double cx, double cy, double r) {
   Image g(im.w, im.h);
-  fill_polygon(g, {{cx - r, cy - r * 0.25}, {cx - r * 0.5, cy - r * 0.8}, {cx + r * 0.5, cy - r * 0.8},
-                   {cx + r, cy - r * 0.25}, {cx, cy + r}},
+  fill_polygon(g,
+               {{cx - r, cy - r * 0.25},
+                {cx - r * 0.5, cy - r * 0.8},
+                {cx + r * 0.5, cy - r * 0.8},
+                {cx + r, cy - r * 0.25},
+                {cx, cy + r}},
                kGemStone.md);
-  fill_polygon(g, {{cx - r, cy - r * 0.25}, {cx - r * 0.5, cy - r * 0.8}, {cx + r * 0.5, cy - r * 0.8},
-                   {cx + r, cy - r * 0.25}},
+  fill_polygon(g,
+               {{cx - r, cy - r * 0.25},
+                {cx - r * 0.5, cy - r * 0.8},
+                {cx + r * 0.5, cy - r * 0.8},
+                {cx + r, cy - r * 0.25}},
                kGemStone.lt);
   fill_polygon(g, {{cx + r, cy - r * 0.25}, {cx + r * 0.25, cy - r * 0.25}, {cx, cy + r}},
                kGemStone.dk);
@@ -196,11 +203,12 @@ Image sample_poster() {
   fill_rect(scene, 34, 37, 39, 44, kRibbon.dk);
   // rows of crops on the near field
   for (int r = 0; r < 3; ++r)
-    for (int x = 6 + r * 3; x < 80; x += 7) fill_circle(scene, x, 68 + r * 6, 2, farm::pal::leaf.lt);
+    for (int x = 6 + r * 3; x < 80; x += 7)
+      fill_circle(scene, x, 68 + r * 6, 2, farm::pal::leaf.lt);
   // the crate of tomatoes
   Image crate(W, H);
-  for (auto [cx, cy] : {std::pair{100.0, 58.0}, {108.0, 56.0}, {116.0, 58.0}, {104.0, 53.0},
-                        {112.0, 52.0}})
+  for (auto [cx, cy] :
+       {std::pair{100.0, 58.0}, {108.0, 56.0}, {116.0, 58.0}, {104.0, 53.0}, {112.0, 52.0}})
     farm::ball(crate, cx, cy, 4.2, 4, farm::pal::red);
   fill_rect(crate, 94, 58, 122, 72, farm::pal::wood.md);
   for (int y : {58, 63, 68}) fill_rect(crate, 94, y, 122, y, farm::pal::wood.lt);
@@ -231,7 +239,25 @@ Image ad_sign() {
   round_rect(im, 1, 1, W - 2, H - 2, 4, kRibbon.dk);
   round_rect(im, 1, 1, W - 2, H - 4, 4, kRibbon.md);
   for (int x = 5; x <= W - 6; ++x) put(im, x, 2, kRibbon.lt);
-  letters(im, "AD", W / 2, 10, kRibbon.dk);
+  // Square-cornered capitals, each pixel doubled: the title font's smoothing would round the
+  // D into an O at this size.
+  const char* const glyphs[2][7] = {
+      {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"},
+      {"####.", "#...#", "#...#", "#...#", "#...#", "#...#", "####."}};
+  for (int g = 0; g < 2; ++g)
+    for (int r = 0; r < 7; ++r)
+      for (int c = 0; c < 5; ++c) {
+        if (glyphs[g][r][c] != '#') continue;
+        const int x = 4 + g * 12 + c * 2, y = 3 + r * 2;
+        fill_rect(im, x, y + 1, x + 1, y + 2, kRibbon.dk);
+      }
+  for (int g = 0; g < 2; ++g)
+    for (int r = 0; r < 7; ++r)
+      for (int c = 0; c < 5; ++c)
+        if (glyphs[g][r][c] == '#') {
+          const int x = 4 + g * 12 + c * 2, y = 3 + r * 2;
+          fill_rect(im, x, y, x + 1, y + 1, kWhite);
+        }
   return im;
 }
 

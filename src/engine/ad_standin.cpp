@@ -30,7 +30,8 @@ uint64_t entropy_seed() {
 
 }  // namespace
 
-AdStandin::AdStandin(Options o) : opt_(std::move(o)), rng_(opt_.seed ? opt_.seed : entropy_seed()) {}
+AdStandin::AdStandin(Options o)
+    : opt_(std::move(o)), rng_(opt_.seed ? opt_.seed : entropy_seed()) {}
 
 // ---------------------------------------------------------------- the service
 
@@ -223,7 +224,8 @@ std::optional<AdStandin::CardLayout> AdStandin::card_layout(double vw, double vh
       ph = p->h;
     }
   pw = std::min(pw, w - 2 * kPad);
-  l.poster = {std::floor(l.card.x + (w - pw) / 2), std::floor(l.card.y + h * 0.42 - ph / 2), pw, ph};
+  l.poster = {std::floor(l.card.x + (w - pw) / 2), std::floor(l.card.y + h * 0.42 - ph / 2), pw,
+              ph};
   l.text_y = l.poster.y + ph + 14;
   l.bar = {l.card.x + 2 * kPad, l.card.y + h - kPad - 34, w - 4 * kPad, 8};
   l.count_y = l.bar.y + 14;
@@ -302,7 +304,8 @@ void AdStandin::draw(Canvas& c, double vw, double vh) const {
   st.color = kInk;
   c.text(font_, mid, l->text_y,
          l->kind == Card::Rewarded
-             ? "A real video would play here.\r\nWatch it to the end\r\nfor the reward.\r\nClosing early gives none."
+             ? "A real video would play here.\r\nWatch it to the end\r\nfor the reward.\r\nClosing "
+               "early gives none."
              : "A real advert would be here.\r\nNo advertising service\r\nis contacted.",
          st);
   const int secs = (frames_left() + 59) / 60;

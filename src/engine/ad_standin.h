@@ -87,10 +87,10 @@ class AdStandin : public AdService {
   // Where the card up and its parts lie on a view.
   struct CardLayout {
     Card kind = Card::None;
-    Box card;    // the card itself
-    Box poster;  // the sample picture
-    Box close;   // the close control
-    Box bar;     // the countdown's bar
+    Box card;                                     // the card itself
+    Box poster;                                   // the sample picture
+    Box close;                                    // the close control
+    Box bar;                                      // the countdown's bar
     double title_y = 0, text_y = 0, count_y = 0;  // tops of the lines of text
     int wrap = 0;                                 // the text's wrapping width, font pixels
   };
@@ -176,7 +176,7 @@ class AdStandin : public AdService {
  private:
   struct Unit {
     enum State { Idle, Loading, Ready } state = Idle;
-    int left = 0;       // frames until the load ends
+    int left = 0;        // frames until the load ends
     bool fails = false;  // the load ends without an advert
   };
   struct Banner {

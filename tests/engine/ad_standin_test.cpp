@@ -250,7 +250,7 @@ TEST(AdStandin, AScriptedVideoEndsWhenTheScriptSays) {
     s.ads.end_video(true);
     EXPECT_EQ(s.events, (std::vector<eng::AsyncEvent>{kWatched, kClosed}));
     s.events.clear();
-    s.ads.reward_show();  // still ready: a second video
+    s.ads.reward_show();              // still ready: a second video
     EXPECT_TRUE(s.ads.close_card());  // closed early: no reward
     EXPECT_EQ(s.events, (std::vector<eng::AsyncEvent>{kClosed}));
     EXPECT_FALSE(s.ads.video_showing());

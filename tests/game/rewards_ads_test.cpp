@@ -135,7 +135,8 @@ TEST(Ads, TheIdSetFollowsTestingAndThePlatform) {
   for (const Case& c : cases)
     EXPECT_EQ(&game::chosen_ad_ids(c.testing, c.type), c.ids) << c.testing << " " << int(c.type);
   // Three distinct sets of plainly fake ids.
-  for (const game::AdIds* s : {&game::test_ad_ids(), &game::android_ad_ids(), &game::other_ad_ids()})
+  for (const game::AdIds* s :
+       {&game::test_ad_ids(), &game::android_ad_ids(), &game::other_ad_ids()})
     for (const char* id : {s->app, s->banner, s->interstitial, s->reward})
       EXPECT_EQ(std::string(id).rfind("sample-", 0), 0u) << id;
   EXPECT_STRNE(game::test_ad_ids().reward, game::android_ad_ids().reward);
@@ -437,8 +438,10 @@ TEST_F(Offers, TheButtonPulsesAndLooksSpentOnceUsedOrWithoutGems) {
     game::gs().gems = c.gems;
     f.g.frames(10);
     EXPECT_EQ(gem.image_alpha, c.alpha);
-    if (c.scale > 0) EXPECT_EQ(gem.image_xscale, c.scale);
-    else EXPECT_GT(gem.image_xscale, 1);  // still pulsing
+    if (c.scale > 0)
+      EXPECT_EQ(gem.image_xscale, c.scale);
+    else
+      EXPECT_GT(gem.image_xscale, 1);  // still pulsing
   }
 }
 

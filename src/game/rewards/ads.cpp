@@ -34,9 +34,15 @@ eng::AdService* service(const eng::World& w) {
 
 }  // namespace
 
-const AdIds& test_ad_ids() { return kTestIds; }
-const AdIds& android_ad_ids() { return kAndroidIds; }
-const AdIds& other_ad_ids() { return kOtherIds; }
+const AdIds& test_ad_ids() {
+  return kTestIds;
+}
+const AdIds& android_ad_ids() {
+  return kAndroidIds;
+}
+const AdIds& other_ad_ids() {
+  return kOtherIds;
+}
 
 const AdIds& chosen_ad_ids(bool testing, eng::PlatformType platform) {
   if (testing) return kTestIds;
@@ -45,9 +51,13 @@ const AdIds& chosen_ad_ids(bool testing, eng::PlatformType platform) {
   return kOtherIds;
 }
 
-bool ads_started() { return g_run.started; }
+bool ads_started() {
+  return g_run.started;
+}
 
-void reset_ads_run() { g_run = {}; }
+void reset_ads_run() {
+  g_run = {};
+}
 
 void keep_advert_ids() {
   if (!g_run.started) return;
