@@ -71,8 +71,14 @@ Json entity_json(eng::World& w, eng::Entity& e) {
       if (ptr == f) anim.push_back(name);
   j["animating"] = anim;
   const Json own = members(eng::fields_json([&e](eng::FieldVisitor& v) { e.describe(v); }));
+  // The countdown timers ("timer0" .. "timer11") are listed under "timers" already; a kind's
+  // own field may still be called "timer" (a booster's frames left).
+  auto countdown = [](const std::string& key) {
+    return key.size() > 5 && key.rfind("timer", 0) == 0 &&
+           key.find_first_not_of("0123456789", 5) == std::string::npos;
+  };
   for (auto& [key, val] : own.items())
-    if (!j.contains(key) && key.rfind("timer", 0) != 0) j[key] = val;
+    if (!j.contains(key) && !countdown(key)) j[key] = val;
   return j;
 }
 

@@ -31,7 +31,10 @@ namespace game {
   X(sButtonOptions) X(sButtonShop) X(sButtonStorage) X(sMenuOptions) X(sMenuStorage) X(sClose) \
   X(sStorageFood)                                                                               \
   /* the rewards: the offer panel and its buttons (ads) */                                     \
-  X(sWatchAdAsk) X(sPlayAd) X(sPlayAdx2) X(sSpendGem) X(sAccept)
+  X(sWatchAdAsk) X(sPlayAd) X(sPlayAdx2) X(sSpendGem) X(sAccept)                               \
+  /* the boosters and the customer refresh (boost) */                                          \
+  X(sBoostSeeds) X(sBoostBasket) X(sGoldBasket1) X(sRefreshCustomers) X(sRefreshCustomerAd)     \
+  X(sAdCustomers)
 
 // Every sound the rules play.
 #define PA_SOUNDS(X)                                                                            \
