@@ -15,6 +15,7 @@ void build_all(eng::Assets& a) {
   build_options(a);
   build_menus(a);
   build_ads(a);
+  build_chest(a);
 }
 
 }  // namespace art
