@@ -109,13 +109,15 @@ constexpr double kShine[kChestFrames] = {0, 0, 0.3, 0.8, 1, 1, 1, 0.9, 0.75, 0.4
 
 // A chest with its box from x1 to x2 and its seam (the lid's lower edge) on row `seam`, the box
 // `box_h` rows tall and the shut lid `lid_h` rows tall. `open` swings the lid back (0 .. 1);
-// `shine` lights the inside; `heap` fills it with gold.
+// `shine` lights the inside; `heap` fills it with gold. A `small` chest (an icon) has thin bands,
+// no corner plates and a small lock, so its wood still shows.
 void paint_chest(Image& im, int x1, int x2, int seam, int box_h, int lid_h, double open,
-                 double shine, bool heap, bool latch_open) {
+                 double shine, bool heap, bool latch_open, bool small = false) {
   Image l(im.w, im.h);
   const int y2 = seam + box_h;
   const int cx = (x1 + x2) / 2;
-  const int band1 = x1 + (x2 - x1) / 5, band2 = x2 - (x2 - x1) / 5 - 1;
+  const int band1 = x1 + (x2 - x1) / 5, band2 = x2 - (x2 - x1) / 5 - (small ? 0 : 1);
+  const int bw = small ? 0 : 1;  // a band's width past its first column
 
   // The lid turns back about its hinge, which is seen just behind the box's top edge. Its front
   // edge rises on an arc of the lid's depth; while it tilts less than about two thirds of the
@@ -136,7 +138,7 @@ void paint_chest(Image& im, int x1, int x2, int seam, int box_h, int lid_h, doub
       for (int x = x1 + inset; x <= x2 - inset; ++x) {
         Rgba c = row == 0 ? kWood.hi : y == face_bottom && !lining ? kWood.dk : kWood.lt;
         if (row > 2 && c == kWood.lt) c = kWood.md;
-        if ((x >= band1 && x <= band1 + 1) || (x >= band2 && x <= band2 + 1))
+        if ((x >= band1 && x <= band1 + bw) || (x >= band2 && x <= band2 + bw))
           c = row == 0 ? kGold.hi : kGold.md;
         put(l, x, y, c);
       }
@@ -177,9 +179,9 @@ void paint_chest(Image& im, int x1, int x2, int seam, int box_h, int lid_h, doub
       if (y == y2) c = kWood.dk;
       if (x == x1) c = mix(c, kWood.lt, 0.4);
       if (x == x2) c = kWood.dk;
-      if ((x >= band1 && x <= band1 + 1) || (x >= band2 && x <= band2 + 1))
+      if ((x >= band1 && x <= band1 + bw) || (x >= band2 && x <= band2 + bw))
         c = y == seam ? kGold.hi : x == band1 || x == band2 ? kGold.lt : kGold.md;
-      if ((x <= x1 + 1 || x >= x2 - 1) && (y <= seam + 1 || y >= y2 - 1)) c = kGold.lt;
+      if (!small && (x <= x1 + 1 || x >= x2 - 1) && (y <= seam + 1 || y >= y2 - 1)) c = kGold.lt;
       put(l, x, y, c);
     }
 
@@ -192,7 +194,7 @@ void paint_chest(Image& im, int x1, int x2, int seam, int box_h, int lid_h, doub
         Rgba c = row <= 1 ? kWood.hi : row <= 3 ? kWood.lt : kWood.md;
         if (y == seam - 1) c = kWood.dk;
         if (x >= x2 - 1 - inset) c = kWood.md;
-        if ((x >= band1 && x <= band1 + 1) || (x >= band2 && x <= band2 + 1))
+        if ((x >= band1 && x <= band1 + bw) || (x >= band2 && x <= band2 + bw))
           c = row <= 1 ? kGold.hi : y == seam - 1 ? kGold.dk : kGold.md;
         put(l, x, y, c);
       }
@@ -201,12 +203,17 @@ void paint_chest(Image& im, int x1, int x2, int seam, int box_h, int lid_h, doub
 
   // The lock plate on the seam, with its keyhole; open, the hasp hangs loose from the lid.
   const int ly = open > 0 ? seam : seam - 2;
-  fill_rect(l, cx - 2, ly, cx + 3, ly + 5, kGold.md);
-  fill_rect(l, cx - 2, ly, cx + 3, ly, kGold.hi);
-  fill_rect(l, cx + 3, ly + 1, cx + 3, ly + 5, kGold.dk);
-  put(l, cx, ly + 2, kInk);
-  put(l, cx + 1, ly + 2, kInk);
-  put(l, cx, ly + 3, kInk);
+  if (small) {
+    fill_rect(l, cx, ly + 1, cx + 1, ly + 3, kGold.lt);
+    put(l, cx, ly + 2, kInk);
+  } else {
+    fill_rect(l, cx - 2, ly, cx + 3, ly + 5, kGold.md);
+    fill_rect(l, cx - 2, ly, cx + 3, ly, kGold.hi);
+    fill_rect(l, cx + 3, ly + 1, cx + 3, ly + 5, kGold.dk);
+    put(l, cx, ly + 2, kInk);
+    put(l, cx + 1, ly + 2, kInk);
+    put(l, cx, ly + 3, kInk);
+  }
   if (latch_open && open <= 0) {
     put(l, cx - 1, ly - 1, kGold.lt);
     put(l, cx + 2, ly - 1, kGold.lt);
@@ -259,34 +266,67 @@ Image chest_frame(int f) {
   return im;
 }
 
-// The notification's chest: 20 x 17, origin in the middle.
-constexpr int kIconW = 20, kIconH = 17;
+// The notification's chest, 16 x 14 with its origin in the middle: at this size a painted chest
+// loses its lid, so it is drawn pixel by pixel. K ink; H, L, M, D the wood from light to dark;
+// W, Y, G, g the gold.
+constexpr int kIconW = 16, kIconH = 14;
 Image notification_chest() {
+  static const char* kRows[kIconH] = {
+      "...KKKKKKKKKK...",  //
+      "..KHHHYHHYHHHK..",  //
+      ".KLLLLYLLYLLLLK.",  //
+      ".KMMMMGMMGMMMMK.",  //
+      "KMMMMMGMMGMMMMMK",  //
+      "KDDDDDgDDgDDDDDK",  //
+      "KYYYYYYWWYYYYYYK",  //
+      "KLLLLGLYYLGLLLLK",  //
+      "KMMMMGYKKYGMMMMK",  //
+      "KMMMMGYKYYGMMMMK",  //
+      "KDDDDGDYYDGDDDDK",  //
+      "KMMMMGMMMMGMMMMK",  //
+      "KDDDDgDDDDgDDDDK",  //
+      ".KKKKKKKKKKKKKK.",  //
+  };
   Image im(kIconW, kIconH);
-  paint_chest(im, 2, 17, 8, 6, 6, 0, 0, false, false);
-  twinkle(im, 16, 3, 1);
+  for (int y = 0; y < kIconH; ++y)
+    for (int x = 0; x < kIconW; ++x) {
+      Rgba c;
+      switch (kRows[y][x]) {
+        case 'K': c = kInk; break;
+        case 'H': c = kWood.hi; break;
+        case 'L': c = kWood.lt; break;
+        case 'M': c = kWood.md; break;
+        case 'D': c = kWood.dk; break;
+        case 'W': c = kGold.hi; break;
+        case 'Y': c = kGold.lt; break;
+        case 'G': c = kGold.md; break;
+        case 'g': c = kGold.dk; break;
+        default: continue;
+      }
+      put(im, x, y, c);
+    }
   return im;
 }
 
-// Its backing: a round plum badge on a gold rim, 24 x 24, origin in the middle.
-constexpr int kBackSize = 24;
+// Its backing: a warm glow with eight soft rays, brightest behind the chest and fading out to
+// its rim; 28 x 28, origin in the middle. It stays still while the chest on it pulses.
+constexpr int kBackSize = 28;
 Image notification_back() {
   Image im(kBackSize, kBackSize);
   const double c = kBackSize / 2.0;
   for (int y = 0; y < kBackSize; ++y)
     for (int x = 0; x < kBackSize; ++x) {
-      const double dx = x + 0.5 - c, dy = y + 0.5 - c, d = std::hypot(dx, dy);
-      if (d > c - 0.5) continue;
-      Rgba col;
-      if (d > c - 1.5)
-        col = kInk;
-      else if (d > c - 3.5)
-        col = dx + dy < -2 ? kGold.lt : dx + dy > 6 ? kGold.dk : kGold.md;
-      else if (d > c - 4.5)
-        col = kInk;
-      else
-        col = dy < -3 ? kPlum.lt : kPlum.md;
-      put(im, x, y, col);
+      const double dx = x + 0.5 - c, dy = y + 0.5 - c, d = std::hypot(dx, dy) / c;
+      if (d >= 1) continue;
+      const double a = std::atan2(dy, dx);
+      const double ray = std::pow(std::fabs(std::cos(a * 4)), 6);  // eight rays
+      const double t = std::max(0.0, 1 - d) * (0.5 + 0.5 * ray) * 1.9;
+      // Stepped alpha and colour, for the look of a limited palette.
+      const int step = std::min(4, int(t * 5 + bayer4(x, y) * 0.6));
+      if (step <= 0) continue;
+      static const Rgba kGlow[5] = {{}, rgb(0xf4c24a, 90), rgb(0xf8d86a, 150),
+                                    rgb(0xfce890, 200), rgb(0xfff6c8, 235)};
+      put(im, x, y, kGlow[step]);
     }
   return im;
 }

@@ -55,16 +55,17 @@ void oChest_notification::place() {
   const eng::ViewRect& v = world().view();
   x = v.x + kLeft;
   y = v.y + kBelowTop;
-  // What it covers at the top of its pulse, its backing (drawn a unit lower) included.
+  // What it covers at the top of its pulse, its backing (still, a unit lower) included.
   double left = 0, right = 0, up = 0, down = 0;
   for (eng::SpriteId s : {sprite, pics().sNotification_back}) {
     const eng::Picture* p = world().assets().picture(s);
     if (!p) continue;
-    const double dy = s == sprite ? 0 : 1;
-    left = std::max(left, p->xorig * kPulseTop);
-    right = std::max(right, (p->w - p->xorig) * kPulseTop);
-    up = std::max(up, p->yorig * kPulseTop - dy);
-    down = std::max(down, (p->h - p->yorig) * kPulseTop + dy);
+    const bool icon = s == sprite;
+    const double k = icon ? kPulseTop : 1, dy = icon ? 0 : 1;
+    left = std::max(left, p->xorig * k);
+    right = std::max(right, (p->w - p->xorig) * k);
+    up = std::max(up, p->yorig * k - dy);
+    down = std::max(down, (p->h - p->yorig) * k + dy);
   }
   eng::BBox box;
   box.left = std::floor(x - left);
@@ -105,8 +106,7 @@ void oChest_notification::on_press() {
 void oChest_notification::on_draw() {
   eng::Canvas& c = world().canvas();
   if (c.discarding() || !sprite) return;
-  c.sprite_ext(pics().sNotification_back, 0, x, y + 1, image_xscale, image_yscale, 0, eng::kWhite,
-               image_alpha);
+  c.sprite_ext(pics().sNotification_back, 0, x, y + 1, 1, 1, 0, eng::kWhite, image_alpha);
   c.sprite_silhouette(sprite, 0, x, y + 2, image_xscale, image_yscale, 0, eng::kBlack, 0.5);
   c.sprite_ext(sprite, 0, x, y, image_xscale, image_yscale, 0, eng::kWhite, image_alpha);
 }
@@ -187,6 +187,11 @@ void oChest::on_step() {
   rot -= 0.3;
   const eng::ViewRect& v = w.view();
   if (y > v.y + v.h + picture_h() + 70) destroy();
+}
+
+void oChest::on_end_step() {
+  fit_button(world(), PlayButton);
+  fit_button(world(), GemButton);
 }
 
 void oChest::on_global_press() {

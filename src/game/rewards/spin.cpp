@@ -162,6 +162,10 @@ void oSpin::on_step() {
   if (y > v.y + v.h + picture_h() + 70) destroy();
 }
 
+void oSpin::on_end_step() {
+  for (eng::EntityId id : {PlayButton, GemButton, OkButton}) fit_button(world(), id);
+}
+
 void oSpin::on_global_press() {
   eng::World& w = world();
   if (!buttons_shown()) return;
@@ -199,6 +203,7 @@ void oSpin::spin_again() {
   destroy();  // the prize on this wheel is given up, and the day's spin is used
   auto& next = w.create<oSpin>(px, py);
   next.respin = 1;
+  next.visible = true;  // it takes this panel's place at once: no frame without a panel
 }
 
 void oSpin::claim() {
@@ -236,14 +241,14 @@ void oSpin::on_draw() {
     eng::TextStyle st = centred();
     st.wrap_width = 20;
     st.line_sep = 10;
-    if (respin == 0) panel_text(c, g.font1, x - 28, y + 47, "Spin again?", st, 3, false);
-    panel_text(c, g.font1, x + (respin == 0 ? kOkDx : 0), y + 47, "Claim Prize", st, 3, false);
+    if (respin == 0) panel_text(c, g.font1, x - 28, y + 47, "Spin again?", st, 0, false);
+    panel_text(c, g.font1, x + (respin == 0 ? kOkDx : 0), y + 47, "Claim Prize", st, 0, false);
   } else if (wh && wh->spinning == 0) {
     eng::TextStyle st = centred();
     st.wrap_width = 150;
     st.line_sep = 18;
-    panel_text(c, g.fontbig2, x, y + 50, "DAILY BONUS SPIN!", st, 3, false);
-    panel_text(c, g.font1, x, y + 83, "Tap to spin", centred(), 3, true);
+    panel_text(c, g.fontbig2, x, y + 50, "DAILY BONUS SPIN!", st, 0, false);
+    panel_text(c, g.font1, x, y + 83, "Tap to spin", centred(), 0, true);
   }
 }
 
@@ -518,7 +523,7 @@ void oSpinRewards::on_draw() {
   st.alpha = 0.3;
   if (g.font1.valid()) c.text(g.font1, x, y + 1 * s, amount, st);
   if (s > 1.4)
-    c.sprite_ext(pics().s_effect_unlock, 0, x, y, 0.9 * s, 0.9 * s, rays, eng::kWhite, 0.8);
+    c.sprite_ext(pics().s_effect_unlock, 0, x, y, 0.9, 0.9, rays, eng::kWhite, 0.8);
   c.sprite_ext(sprite, image_index, x, y, s, s, 0, eng::kWhite, image_alpha);
   st.color = eng::kWhite;
   st.alpha = 1;

@@ -36,6 +36,7 @@ class oSpin : public oWatchAdAsk {
 
   void on_create() override;
   void on_step() override;
+  void on_end_step() override;
   void on_timer(int n) override;
   void on_global_press() override;
   void on_destroy() override;
