@@ -28,7 +28,9 @@ oPlayAddButton* button(const eng::World& w, eng::EntityId id) {
 
 // A gold amount as the game writes one: behind the coin mark.
 std::string gold_text(double amount) {
-  return "," + counter_text(amount);
+  std::string s = ",";
+  s += counter_text(amount);
+  return s;
 }
 
 }  // namespace
