@@ -4,6 +4,7 @@
 // game draws them (see README.md, "Chest and daily spin").
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -258,10 +259,11 @@ Image chest_frame(int f) {
   paint_chest(im, 3, 28, seam, 11, 9, kLidOpen[f], kShine[f], f >= 5, f >= 2);
   if (f >= 4) {
     // Sparkles over the open chest, a different pair in each frame.
-    static const int kSpark[kChestFrames][2][2] = {
-        {}, {}, {}, {}, {{8, 10}, {24, 13}}, {{22, 8}, {6, 14}}, {{12, 5}, {26, 10}},
-        {{5, 9}, {20, 4}}, {{27, 6}, {10, 11}}, {{25, 13}, {7, 8}}};
-    for (const auto& s : kSpark[f]) twinkle(im, s[0], s[1], f % 2 ? 2 : 1);
+    static const int kSpark[kChestFrames - 4][2][2] = {
+        {{8, 10}, {24, 13}}, {{22, 8}, {6, 14}},  {{12, 5}, {26, 10}},
+        {{5, 9}, {20, 4}},   {{27, 6}, {10, 11}}, {{25, 13}, {7, 8}},
+    };
+    for (const auto& s : kSpark[f - 4]) twinkle(im, s[0], s[1], f % 2 ? 2 : 1);
   }
   return im;
 }
@@ -287,23 +289,15 @@ Image notification_chest() {
       "KDDDDgDDDDgDDDDK",  //
       ".KKKKKKKKKKKKKK.",  //
   };
+  static const char kKeys[] = "KHLMDWYGg";
+  const Rgba kColours[] = {kInk,     kWood.hi, kWood.lt, kWood.md, kWood.dk,
+                           kGold.hi, kGold.lt, kGold.md, kGold.dk};
   Image im(kIconW, kIconH);
   for (int y = 0; y < kIconH; ++y)
     for (int x = 0; x < kIconW; ++x) {
-      Rgba c;
-      switch (kRows[y][x]) {
-        case 'K': c = kInk; break;
-        case 'H': c = kWood.hi; break;
-        case 'L': c = kWood.lt; break;
-        case 'M': c = kWood.md; break;
-        case 'D': c = kWood.dk; break;
-        case 'W': c = kGold.hi; break;
-        case 'Y': c = kGold.lt; break;
-        case 'G': c = kGold.md; break;
-        case 'g': c = kGold.dk; break;
-        default: continue;
-      }
-      put(im, x, y, c);
+      const char* k = std::strchr(kKeys, kRows[y][x]);
+      if (!k || !*k) continue;
+      put(im, x, y, kColours[k - kKeys]);
     }
   return im;
 }
@@ -324,8 +318,8 @@ Image notification_back() {
       // Stepped alpha and colour, for the look of a limited palette.
       const int step = std::min(4, int(t * 5 + bayer4(x, y) * 0.6));
       if (step <= 0) continue;
-      static const Rgba kGlow[5] = {{}, rgb(0xf4c24a, 90), rgb(0xf8d86a, 150),
-                                    rgb(0xfce890, 200), rgb(0xfff6c8, 235)};
+      static const Rgba kGlow[5] = {
+          {}, rgb(0xf4c24a, 90), rgb(0xf8d86a, 150), rgb(0xfce890, 200), rgb(0xfff6c8, 235)};
       put(im, x, y, kGlow[step]);
     }
   return im;
@@ -346,10 +340,8 @@ const Ramp kSegments[8] = {
     ramp(0x9a6a14, 0xf2c14e, 0xfadc7c, 0xfff4c8),  // yellow
     ramp(0x1e5a2c, 0x4fae5a, 0x78cc78, 0xbaf0b0),  // green
     ramp(0x1c3a80, 0x3f7fd0, 0x6aa4ec, 0xb8d8ff),  // blue
-    ramp(0x8a1e2a, 0xd8434a, 0xf07068, 0xffb0a0),
-    ramp(0x9a6a14, 0xf2c14e, 0xfadc7c, 0xfff4c8),
-    ramp(0x1e5a2c, 0x4fae5a, 0x78cc78, 0xbaf0b0),
-    ramp(0x1c3a80, 0x3f7fd0, 0x6aa4ec, 0xb8d8ff),
+    ramp(0x8a1e2a, 0xd8434a, 0xf07068, 0xffb0a0), ramp(0x9a6a14, 0xf2c14e, 0xfadc7c, 0xfff4c8),
+    ramp(0x1e5a2c, 0x4fae5a, 0x78cc78, 0xbaf0b0), ramp(0x1c3a80, 0x3f7fd0, 0x6aa4ec, 0xb8d8ff),
 };
 
 // Angle in degrees, counter-clockwise from the right (y up), 0 .. 360.
@@ -453,7 +445,8 @@ Image wheel_ontop() {
   farm::ball(l, c, c, kHub + 1, kHub + 1, kGold, false);
   for (int i = 0; i < 8; ++i) {
     const double a = i * kPi / 4;
-    const int rx = int(std::floor(c + 7.5 * std::cos(a))), ry = int(std::floor(c + 7.5 * std::sin(a)));
+    const int rx = int(std::floor(c + 7.5 * std::cos(a))),
+              ry = int(std::floor(c + 7.5 * std::sin(a)));
     put(l, rx, ry, kGold.hi);
     put(l, rx + 1, ry + 1, kGold.dk);
   }
@@ -617,12 +610,12 @@ void build_chest(eng::Assets& a) {
   a.add_picture(make_picture("sChest", frames, kChestOx, kChestOy));
   a.add_picture(
       make_picture("sChest_notification", {notification_chest()}, kIconW / 2, kIconH / 2));
-  a.add_picture(make_picture("sNotification_back", {notification_back()}, kBackSize / 2,
-                             kBackSize / 2));
+  a.add_picture(
+      make_picture("sNotification_back", {notification_back()}, kBackSize / 2, kBackSize / 2));
   a.add_picture(make_picture("sChestPanel", {chest_panel()}, kChestPanelOx, kChestPanelOy));
 
-  std::vector<Image> wheel = {wheel_rim(),          wheel_segments(0),  wheel_segments(12),
-                              wheel_segments(22),   wheel_segments(34), wheel_segments(50),
+  std::vector<Image> wheel = {wheel_rim(),        wheel_segments(0),  wheel_segments(12),
+                              wheel_segments(22), wheel_segments(34), wheel_segments(50),
                               wheel_mask()};
   a.add_picture(make_picture("sSpinWheel", wheel, kWheelO, kWheelO));
   a.add_picture(make_picture("sOntop", {wheel_ontop()}, kWheelO, kWheelO));
@@ -633,7 +626,8 @@ void build_chest(eng::Assets& a) {
   }
   a.add_picture(make_picture("iSpinGold", gold, kPrizeOx, kPrizeOy));
   a.add_picture(make_picture("iSpinGems", gems, kPrizeOx, kPrizeOy));
-  a.add_picture(make_picture("sSpinPanel", {spin_panel(false), spin_panel(true)}, kSpinOx, kSpinOy));
+  a.add_picture(
+      make_picture("sSpinPanel", {spin_panel(false), spin_panel(true)}, kSpinOx, kSpinOy));
 }
 
 }  // namespace art

@@ -369,9 +369,9 @@ TEST(ChestNotification, ComesOnTheNextStartAfterNinetyMinutesAway) {
   } const cases[] = {{5000, false}, {5401, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seconds_away);
-    const std::string ini = "[savegame]\nfoodunlocked=3\nlastspin=" +
-                            std::to_string(eng::day_of_year(now)) + "\nlastchest=" +
-                            testing_game::num(now - c.seconds_away / 86400) + "\n";
+    const std::string ini =
+        "[savegame]\nfoodunlocked=3\nlastspin=" + std::to_string(eng::day_of_year(now)) +
+        "\nlastchest=" + testing_game::num(now - c.seconds_away / 86400) + "\n";
     testing_game::FarmGame g(testing_game::SavedFarm{}.with_settings(ini));
     g.frames(1);
     EXPECT_EQ(g.world().count<oChest_notification>(), c.chest ? 1 : 0);

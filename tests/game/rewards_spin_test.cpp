@@ -145,8 +145,8 @@ TEST_F(SpinTest, TheSlowDownStartsAtFullSpeedWithinARoundingStep) {
   struct Case {
     double speed;
     bool slows;
-  } const cases[] = {{15, true}, {15.000000000000004, true}, {14.999999999999996, true},
-                     {15.001, false}};
+  } const cases[] = {
+      {15, true}, {15.000000000000004, true}, {14.999999999999996, true}, {15.001, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.speed);
     Spin t;

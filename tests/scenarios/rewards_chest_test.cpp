@@ -52,9 +52,9 @@ TEST(RewardsScenario, AChestOpenedAndDoubledByAVideo) {
   for (const Display& d : kDisplays) {
     SCOPED_TRACE(d.name);
     // The last chest was opened ninety minutes and a second ago; today's spin is taken.
-    const std::string ini = "[savegame]\nfoodunlocked=3\ngold=8\nlastspin=" +
-                            std::to_string(kToday) + "\nlastchest=" +
-                            testing_game::num(kNow - 5401.0 / 86400) + "\n";
+    const std::string ini =
+        "[savegame]\nfoodunlocked=3\ngold=8\nlastspin=" + std::to_string(kToday) +
+        "\nlastchest=" + testing_game::num(kNow - 5401.0 / 86400) + "\n";
     const fs::path dir = testing_game::saved_farm_folder(
         std::string("rewards_chest_") + d.name, testing_game::SavedFarm{}.with_settings(ini));
     Session s(args(dir, d));
@@ -112,9 +112,9 @@ TEST(RewardsScenario, ADailySpinWithItsExtraSpin) {
   for (const Display& d : kDisplays) {
     SCOPED_TRACE(d.name);
     // No spin yet today (a farm saved before the day's spin); no chest due.
-    const std::string ini = "[savegame]\nfoodunlocked=3\ngold=8\ngems=0\nlastspin=" +
-                            std::to_string(kToday - 1) + "\nlastchest=" +
-                            testing_game::num(kNow) + "\n";
+    const std::string ini =
+        "[savegame]\nfoodunlocked=3\ngold=8\ngems=0\nlastspin=" + std::to_string(kToday - 1) +
+        "\nlastchest=" + testing_game::num(kNow) + "\n";
     const fs::path dir = testing_game::saved_farm_folder(
         std::string("rewards_spin_") + d.name, testing_game::SavedFarm{}.with_settings(ini));
     Session s(args(dir, d));
@@ -163,8 +163,10 @@ TEST(RewardsScenario, ADailySpinWithItsExtraSpin) {
     s.tap(ok);
     const auto after = s.state();
     const bool gold = prize["sprite"] == "iSpinGold";
-    EXPECT_EQ(after["gold"], before["gold"].get<double>() + (gold ? prize["value"].get<double>() : 0));
-    EXPECT_EQ(after["gems"], before["gems"].get<double>() + (gold ? 0 : prize["value"].get<double>()));
+    EXPECT_EQ(after["gold"],
+              before["gold"].get<double>() + (gold ? prize["value"].get<double>() : 0));
+    EXPECT_EQ(after["gems"],
+              before["gems"].get<double>() + (gold ? 0 : prize["value"].get<double>()));
     EXPECT_TRUE(s.entities("oSpin").empty());
     s.frames(120);
     EXPECT_TRUE(s.entities("oSpin").empty());

@@ -7,9 +7,9 @@
 #include "game/core/effects.h"
 #include "game/core/gates.h"
 #include "game/core/util.h"
+#include "game/market/coins.h"
 #include "game/market/counters.h"
 #include "game/market/customer.h"
-#include "game/market/coins.h"
 #include "game/rewards/panel_text.h"
 #include "game/ui/menus.h"
 #include "game/ui/tutorial.h"
@@ -297,8 +297,8 @@ void oChestSprite::on_create() {
   image_index = 0;
   image_speed = 0;
   depth = kDepth;
-  tween = eng::Entity::tween(image_xscale, 2, 2.2, 45, eng::Ease::InOutSine,
-                             eng::TweenMode::Forever);
+  tween =
+      eng::Entity::tween(image_xscale, 2, 2.2, 45, eng::Ease::InOutSine, eng::TweenMode::Forever);
   image_yscale = image_xscale;
   open = 0;
   coins = kCoins;

@@ -86,10 +86,10 @@ class oChest : public oWatchAdAsk {
 class oChestSprite : public eng::Entity {
   ENG_KIND(oChestSprite, eng::Entity)
  public:
-  double open = 0;         // 1 once tapped
-  double coins = 0;        // coin effects still to be sprayed
-  eng::TweenId tween = 0;  // its scale pulse, stopped when the coins start
-  eng::EntityId panel = 0; // the panel whose amount it pays
+  double open = 0;          // 1 once tapped
+  double coins = 0;         // coin effects still to be sprayed
+  eng::TweenId tween = 0;   // its scale pulse, stopped when the coins start
+  eng::EntityId panel = 0;  // the panel whose amount it pays
 
   static constexpr double kDepth = oWatchAdAsk::kDepth - 1;
   static constexpr int kCoins = 30, kCoinsAgain = 20;

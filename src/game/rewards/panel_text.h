@@ -12,9 +12,8 @@ namespace game {
 
 // The black copy `drop` units lower (none for 0), then the line in white at (x, y), five times
 // when `bold`.
-inline void panel_text(eng::Canvas& c, const eng::Font& f, double x, double y,
-                       std::string_view s, eng::TextStyle st, double drop, bool bold,
-                       double alpha = 1) {
+inline void panel_text(eng::Canvas& c, const eng::Font& f, double x, double y, std::string_view s,
+                       eng::TextStyle st, double drop, bool bold, double alpha = 1) {
   if (!f.valid()) return;
   if (drop != 0) {
     eng::TextStyle sh = st;

@@ -21,10 +21,10 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr int kRiseTimer = 1;      // rises (or, as an extra spin, starts its wheel)
 constexpr int kTutorialTimer = 2;  // goes at once if it finds the tutorial
 // The wheel's.
-constexpr int kSlowTimer = 0;   // full speed is over: slow down
-constexpr int kPickTimer = 1;   // the chosen prize is picked, the others shrink
+constexpr int kSlowTimer = 0;  // full speed is over: slow down
+constexpr int kPickTimer = 1;  // the chosen prize is picked, the others shrink
 // The prizes'.
-constexpr int kRestTimer = 0;    // plays its pile's animation again
+constexpr int kRestTimer = 0;  // plays its pile's animation again
 constexpr int kSparkleTimer = 1;
 constexpr int kFanfareTimer = 2;
 constexpr int kTickTimer = 3;
@@ -101,8 +101,8 @@ void oSpin::on_timer(int n) {
       visible = true;
       if (respin == 0) {
         const eng::ViewRect& v = w.view();
-        tween = eng::Entity::tween(y, v.y + v.h + picture_h() + kRiseFrom, middle_y(),
-                                   kSlideFrames, eng::Ease::OutExpo);
+        tween = eng::Entity::tween(y, v.y + v.h + picture_h() + kRiseFrom, middle_y(), kSlideFrames,
+                                   eng::Ease::OutExpo);
       } else {
         y = middle_y();
         if (oSpinWheel* wh = wheel()) {
@@ -467,11 +467,13 @@ void oSpinRewards::on_timer(int n) {
       image_speed = kAnimSpeed;
       break;
     case kSparkleTimer:
-      if (image_xscale > 1.4) w.create<oSparkle2>(x + w.rng().range(-15, 15), y + w.rng().range(-28, 2));
+      if (image_xscale > 1.4)
+        w.create<oSparkle2>(x + w.rng().range(-15, 15), y + w.rng().range(-28, 2));
       set_timer(kSparkleTimer, int(w.rng().irange(10, 20)));
       break;
     case kFanfareTimer:
-      for (eng::SoundId s : {sfx().prize1, sfx().prize2, sfx().prize1, sfx().prize2}) play_sound(w, s);
+      for (eng::SoundId s : {sfx().prize1, sfx().prize2, sfx().prize1, sfx().prize2})
+        play_sound(w, s);
       break;
     case kTickTimer:
       sound = 0;
@@ -522,8 +524,7 @@ void oSpinRewards::on_draw() {
   st.color = eng::kBlack;
   st.alpha = 0.3;
   if (g.font1.valid()) c.text(g.font1, x, y + 1 * s, amount, st);
-  if (s > 1.4)
-    c.sprite_ext(pics().s_effect_unlock, 0, x, y, 0.9, 0.9, rays, eng::kWhite, 0.8);
+  if (s > 1.4) c.sprite_ext(pics().s_effect_unlock, 0, x, y, 0.9, 0.9, rays, eng::kWhite, 0.8);
   c.sprite_ext(sprite, image_index, x, y, s, s, 0, eng::kWhite, image_alpha);
   st.color = eng::kWhite;
   st.alpha = 1;

@@ -75,10 +75,10 @@ class oSpinWheel : public eng::Entity {
   static constexpr double kPrizeDepth = oWatchAdAsk::kDepth - 3;
   static constexpr double kOntopDepth = oWatchAdAsk::kDepth - 4;
   static constexpr int kPrizes = 8;
-  static constexpr double kSlot = 45;          // degrees between prizes
-  static constexpr double kPrizeRadius = 45;   // where the prizes ride
-  static constexpr double kMadeRadius = 48;    // where they are made
-  static constexpr double kChooseBelow = 32;   // the chosen prize is the one nearest this point
+  static constexpr double kSlot = 45;         // degrees between prizes
+  static constexpr double kPrizeRadius = 45;  // where the prizes ride
+  static constexpr double kMadeRadius = 48;   // where they are made
+  static constexpr double kChooseBelow = 32;  // the chosen prize is the one nearest this point
   static constexpr int kSpeedUpFrames = 50, kSlowDownFrames = 400, kSettleFrames = 30;
 
   void on_create() override;
@@ -108,14 +108,14 @@ class oSpinWheel : public eng::Entity {
 class oSpinRewards : public eng::Entity {
   ENG_KIND(oSpinRewards, eng::Entity)
  public:
-  double num = 0;          // 1 to 8: its slot on the wheel
-  double value = 0;        // its amount
-  double picked = 0;       // 1 once chosen
-  double pulse = 0;        // 1 once its win animation started
-  double sound = 0;        // 1 while its tick is locked
-  double rays = 0;         // angle of its glow
-  eng::TweenId tween = 0;  // its own animation; 0 until one began
-  eng::EntityId wheel = 0; // the wheel it rides on
+  double num = 0;           // 1 to 8: its slot on the wheel
+  double value = 0;         // its amount
+  double picked = 0;        // 1 once chosen
+  double pulse = 0;         // 1 once its win animation started
+  double sound = 0;         // 1 while its tick is locked
+  double rays = 0;          // angle of its glow
+  eng::TweenId tween = 0;   // its own animation; 0 until one began
+  eng::EntityId wheel = 0;  // the wheel it rides on
 
   // Gold piles come four times as often as gem piles; one slot of every wheel holds gems.
   static constexpr int kGoldWeight = 4, kGemWeight = 1;
