@@ -100,4 +100,23 @@ void add_dialogs_json(Json& j, const eng::Modal& d, const eng::ViewRect& view) {
   j["card"] = {{"text", d.card_text()}, {"buttons", buttons}};
 }
 
+void add_advert_json(Json& j, const eng::AdStandin& ads, const eng::ViewRect& view) {
+  using Card = eng::AdStandin::Card;
+  auto box = [](const eng::AdStandin::Box& b) {
+    return Json{{"x", b.x}, {"y", b.y}, {"w", b.w}, {"h", b.h}};
+  };
+  Json a;
+  a["showing"] = ads.card() == Card::Rewarded       ? "rewarded"
+                 : ads.card() == Card::Interstitial ? "interstitial"
+                                                    : "none";
+  a["frames_left"] = ads.frames_left();
+  a["interstitials_shown"] = ads.interstitials_shown();
+  a["rewards_shown"] = ads.rewards_shown();
+  const auto banner = ads.banner_box(view.w, view.h);
+  a["banner"] = banner ? box(*banner) : Json(nullptr);
+  const auto card = ads.card_layout(view.w, view.h);
+  a["close"] = card ? box(card->close) : Json(nullptr);
+  j["advert"] = a;
+}
+
 }  // namespace app
