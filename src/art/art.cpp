@@ -16,6 +16,7 @@ void build_all(eng::Assets& a) {
   build_menus(a);
   build_ads(a);
   build_boost(a);
+  build_chest(a);
 }
 
 }  // namespace art

@@ -22,5 +22,6 @@ void build_options(eng::Assets& a);    // options_art.cpp: the options panel's r
 void build_menus(eng::Assets& a);      // menu_art.cpp: menu buttons, button tray, panels, close mark
 void build_ads(eng::Assets& a);        // ads_art.cpp: offer panel and buttons, the advert stand-in
 void build_boost(eng::Assets& a);      // boost_art.cpp: booster icons, refresh button, offer and faces
+void build_chest(eng::Assets& a);      // chest_art.cpp: chest, notification, spin wheel, prizes, panels
 
 }  // namespace art
