@@ -57,7 +57,7 @@ class Chest : public Rewards {
     ads().set_ready(true);
     tap(*video());
     ads().end_video(true);
-    frames(3);  // the events, the grant, the first coin
+    frames(3);  // the events, the grant, and the frame after it (as a tap's release frame)
   }
 };
 

@@ -10,7 +10,7 @@
 #include "game/market/coins.h"
 #include "game/market/counters.h"
 #include "game/market/customer.h"
-#include "game/rewards/panel_text.h"
+#include "game/rewards/panel_look.h"
 #include "game/ui/menus.h"
 #include "game/ui/tutorial.h"
 

@@ -8,7 +8,7 @@
 #include "game/core/effects.h"
 #include "game/core/util.h"
 #include "game/market/counters.h"
-#include "game/rewards/panel_text.h"
+#include "game/rewards/panel_look.h"
 #include "game/ui/tutorial.h"
 
 namespace game {
