@@ -160,18 +160,23 @@ void oBuylandCont::describe(eng::FieldVisitor& v) {
   v("golddisplay", gold_display);
 }
 
-void oBuylandCont::on_create() {
-  eng::World& w = world();
-  depth = kModePanelDepth;
-  image_alpha = 0;
+eng::EntityId start_mode_panel(eng::Entity& panel, double& top_y, double& bottom_y) {
+  eng::World& w = panel.world();
+  panel.depth = kModePanelDepth;
+  panel.image_alpha = 0;
   const BannerRests r = banner_rests(w);
   top_y = r.top_closed;
   bottom_y = r.bottom_closed;
-  x = w.view().x;
-  y = w.view().y;
-  eng::Entity& mark = w.create<oClose>(x, y);
-  mark.depth = depth - 1;
-  close_mark = mark.id();
+  panel.x = w.view().x;
+  panel.y = w.view().y;
+  eng::Entity& mark = w.create<oClose>(panel.x, panel.y);
+  mark.depth = panel.depth - 1;
+  return mark.id();
+}
+
+void oBuylandCont::on_create() {
+  eng::World& w = world();
+  close_mark = start_mode_panel(*this, top_y, bottom_y);
   // One mode gold counter serves both modes; it finds its bar by the mode.
   oGoldeditmode* gold = w.first<oGoldeditmode>();
   if (!gold) gold = &w.create<oGoldeditmode>(x, y);

@@ -88,6 +88,9 @@ void slide_banners(eng::Entity& panel, double& top_y, double& bottom_y, bool ope
 void draw_banners(eng::World& w, double top_y, double bottom_y);
 // The close mark sits on the top banner's right end, at the panel's opacity.
 void place_close_mark(eng::World& w, eng::EntityId mark, double top_y, double alpha, bool shown);
+// A mode panel as it starts: transparent at the view's top-left corner, its banners at rest out
+// of sight, and its close mark made just in front of it; returns the mark's id.
+eng::EntityId start_mode_panel(eng::Entity& panel, double& top_y, double& bottom_y);
 // A press in this frame on the entity.
 bool pressed_on(const eng::World& w, eng::EntityId id);
 // A gold amount as every price is written: "," then the amount.

@@ -66,19 +66,10 @@ void oSellPlantCont::describe(eng::FieldVisitor& v) {
 
 void oSellPlantCont::on_create() {
   eng::World& w = world();
-  depth = kModePanelDepth;
-  image_alpha = 0;
-  const BannerRests r = banner_rests(w);
-  top_y = r.top_closed;
-  bottom_y = r.bottom_closed;
-  x = w.view().x;
-  y = w.view().y;
+  close_mark = start_mode_panel(*this, top_y, bottom_y);
   eng::Entity& button = w.create<oSellButton>(w.view().x + w.view().w / 2, bottom_y - kButtonUp);
   button.depth = depth - 1;
   sell_button = button.id();
-  eng::Entity& mark = w.create<oClose>(x, y);
-  mark.depth = depth - 1;
-  close_mark = mark.id();
   place_close_mark(w, close_mark, top_y, image_alpha, true);
 }
 
