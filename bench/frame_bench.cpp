@@ -121,7 +121,7 @@ void BM_WatchedDrawn(benchmark::State& state) {
   WatchedFarm farm(int(state.range(0)), false);
   for (auto _ : state) farm.app->world().frame();
 }
-BENCHMARK(BM_WatchedDrawn)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WatchedDrawn)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void BM_WatchedDrawnAndMixed(benchmark::State& state) {
   WatchedFarm farm(int(state.range(0)), true);

@@ -826,9 +826,15 @@ void Canvas::begin_frame_over(const Image& under, const ViewRect& view, int scal
   target_ = 0;
   cut_ = false;
   if (discard_) return;
-  // An opaque straight pixel is the same bytes premultiplied, so the frame is taken as it is.
-  fb_ = under;
-  for (Rgba& p : fb_.px) p.a = 255;
+  // An opaque straight pixel is the same bytes premultiplied, so the frame is taken as it is,
+  // made opaque in the same pass (a banner drawn over every frame costs one copy of it).
+  fb_.w = under.w;
+  fb_.h = under.h;
+  fb_.px.resize(under.px.size());
+  const uint32_t alpha = word_of(Rgba{0, 0, 0, 255});
+  const PixelWord* from = reinterpret_cast<const PixelWord*>(under.px.data());
+  PixelWord* to = reinterpret_cast<PixelWord*>(fb_.px.data());
+  for (size_t i = 0; i < under.px.size(); ++i) to[i] = from[i] | alpha;
 }
 
 bool Canvas::target(Target& t) {
