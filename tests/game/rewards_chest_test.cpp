@@ -159,11 +159,7 @@ TEST_F(ChestTest, ATapOnTheNotificationOpensThePanelAndTheChestPaysOnce) {
 }
 
 TEST(Chest, ADoublingPaysTheAmountThreeTimesInAll) {
-  struct Case {
-    const char* how;
-    bool video;
-  } const cases[] = {{"a gem", false}, {"a watched video", true}};
-  for (const Case& c : cases) {
+  for (const rewards_test::Payment& c : rewards_test::kPayments) {
     SCOPED_TRACE(c.how);
     Chest t;
     t.open_panel();

@@ -17,6 +17,13 @@
 
 namespace rewards_test {
 
+// The two ways to pay for an offer on the chest and the spin panels, for tests that try both.
+struct Payment {
+  const char* how;
+  bool video;
+};
+inline constexpr Payment kPayments[] = {{"a gem", false}, {"a watched video", true}};
+
 class Rewards : public farm_test::Farm {
  public:
   explicit Rewards(const sim::SimOptions& o = testing_game::options()) : Farm(o) {

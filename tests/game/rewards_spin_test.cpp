@@ -250,11 +250,7 @@ TEST(SpinClaim, AddsTheChosenPrizeAtOnceAndUsesUpTheDay) {
 }
 
 TEST(SpinAgain, AnExtraSpinForAGemOrAVideoCanOnlyBeClaimed) {
-  struct Case {
-    const char* how;
-    bool video;
-  } const cases[] = {{"a gem", false}, {"a watched video", true}};
-  for (const Case& c : cases) {
+  for (const rewards_test::Payment& c : rewards_test::kPayments) {
     SCOPED_TRACE(c.how);
     Spin t;
     t.bring_spin();
