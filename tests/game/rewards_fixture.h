@@ -62,4 +62,16 @@ class Rewards : public farm_test::Farm {
   }
 };
 
+// A farm with one of the offer panels `P` (the chest's or the spin's): the panel and its video
+// and gem buttons.
+template <class P>
+class OfferPanel : public Rewards {
+ public:
+  explicit OfferPanel(const sim::SimOptions& o = testing_game::options()) : Rewards(o) {}
+
+  P* panel() { return the<P>(); }
+  game::oPlayAddButton* video() { return button(panel()->PlayButton); }
+  game::oPlayAddButton* gem() { return button(panel()->GemButton); }
+};
+
 }  // namespace rewards_test
