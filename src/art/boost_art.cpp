@@ -138,9 +138,7 @@ void pot(Image& im, int cx, int top) {
   fill_rect(l, cx - 9, top - 1, cx + 8, top - 1, farm::pal::soil.md);
   for (int x = cx - 8; x <= cx + 7; x += 3) put(l, x, top - 1, farm::pal::soil.lt);
   put(l, cx + 2, top - 1, farm::pal::soil.dk);
-  sel_outline(l);
-  fill_ellipse(im, cx - 0.5, top + 14.5, 10, 1.8, rgb(0x140a08, 80));
-  overlay(im, l, 0, 0);
+  parts::on_shadow(im, l, cx - 0.5, top + 14.5, 10, 1.8, 80);
 }
 
 // The seedling standing on the earth at (cx, base): `grow` from 0 (nothing yet) through 1 (the
@@ -242,9 +240,7 @@ void basket(Image& im, int cx, int bottom, int heap, bool glint_on, int glint) {
         const int x = glint - (y - rim) + d;
         if (front.in(x, y) && front.at(x, y).a) front.at(x, y) = d == 1 ? rgb(0xffffff) : kGold.hi;
       }
-  sel_outline(front);
-  fill_ellipse(im, cx - 0.5, bottom + 1.5, 14, 1.8, rgb(0x140a08, 80));
-  overlay(im, front, 0, 0);
+  parts::on_shadow(im, front, cx - 0.5, bottom + 1.5, 14, 1.8, 80);
 }
 
 Image basket_frame(int f) {

@@ -179,10 +179,8 @@ void paint_chest(Image& im, int x1, int x2, int seam, int box_h, int lid_h, doub
     put(l, cx + 2, ly - 1, kGold.lt);
   }
 
-  farm::sel_outline(l);
-  // The shadow under it.
-  fill_ellipse(im, cx + 0.5, y2 + 1.5, (x2 - x1) / 2.0 + 1, 1.6, rgb(0x140a08, 80));
-  farm::overlay(im, l, 0, 0);
+  // On its shadow.
+  parts::on_shadow(im, l, cx + 0.5, y2 + 1.5, (x2 - x1) / 2.0 + 1, 1.6, 80);
 
   // Light out of the opening: a glow in the gap, and rays fanning upward from it.
   if (shine > 0) {
@@ -449,9 +447,7 @@ Image gold_pile(int f) {
   coin(l, 11, 10, 3.6);
   coin(l, 19, 14, 3.4);
   coin(l, 13, 16, 3.8);
-  farm::sel_outline(l);
-  fill_ellipse(im, 13, 20.5, 11, 1.4, rgb(0x140a08, 70));
-  farm::overlay(im, l, 0, 0);
+  parts::on_shadow(im, l, 13, 20.5, 11, 1.4, 70);
   prize_glint(im, f, 5, 11, 21, 8);
   return im;
 }
@@ -466,9 +462,7 @@ Image gem_pile(int f) {
   gem(l, 13, 8 - lift, 5.2, kGemGreen);
   gem(l, 9, 16, 4, kGemRed);
   gem(l, 17, 16, 4, kGemGreen);
-  farm::sel_outline(l);
-  fill_ellipse(im, 13, 20.5, 10, 1.4, rgb(0x140a08, 70));
-  farm::overlay(im, l, 0, 0);
+  parts::on_shadow(im, l, 13, 20.5, 10, 1.4, 70);
   prize_glint(im, f, 6, 14, 20, 7);
   return im;
 }

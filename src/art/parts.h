@@ -104,6 +104,15 @@ inline void gem(Image& im, double cx, double cy, double r, const Ramp& m) {
   if (r >= 3) put(im, int(std::floor(cx - w * 0.45)), int(std::floor(cy - h * 0.5)), m.hi);
 }
 
+// The layer `l` outlined and laid over `im` on its soft shadow, an ellipse about (cx, cy) of
+// warm black at `alpha`.
+inline void on_shadow(Image& im, Image& l, double cx, double cy, double rx, double ry,
+                      uint8_t alpha) {
+  farm::sel_outline(l);
+  fill_ellipse(im, cx, cy, rx, ry, rgb(0x140a08, alpha));
+  farm::overlay(im, l, 0, 0);
+}
+
 // The base of a raised plate filling the whole picture: an ink edge rounded by `r`, the face of
 // `m` over its darker lip, `lip` rows deep at the bottom. The gloss on it is each plate's own.
 inline void plate_base(Image& im, int r, const Ramp& m, int lip) {

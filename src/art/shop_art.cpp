@@ -170,9 +170,7 @@ Image gem_pouch(int f) {
   // A stitched gem patch on the front.
   gem(l, 16, 23, 3.4, kGemGreen);
   for (int x = 12; x <= 20; x += 2) put(l, x, 28, kCloth.dk);
-  farm::sel_outline(l);
-  fill_ellipse(im, 16, 30, 11, 1.6, rgb(0x140a08, 80));
-  farm::overlay(im, l, 0, 0);
+  parts::on_shadow(im, l, 16, 30, 11, 1.6, 80);
   glint(im, f, 9, 9, 24, 24);
   return im;
 }
@@ -210,9 +208,7 @@ Image gem_chest(int f) {
   put(l, 15, 20, kInk);
   put(l, 16, 20, kInk);
   put(l, 15, 21, kInk);
-  farm::sel_outline(l);
-  fill_ellipse(im, 16, 30, 13, 1.6, rgb(0x140a08, 80));
-  farm::overlay(im, l, 0, 0);
+  parts::on_shadow(im, l, 16, 30, 13, 1.6, 80);
   glint(im, f, 7, 10, 25, 19);
   return im;
 }
