@@ -39,6 +39,7 @@ void World::clear_room() {
   for (auto& l : by_kind_) l.clear();
   by_id_.clear();
   entities_.clear();
+  dead_list_.clear();
   dead_ = 0;
 }
 
@@ -92,6 +93,7 @@ void World::remove(Entity& e) {
   if (!e.alive_) return;
   e.alive_ = false;
   ++dead_;
+  if (dead_list_.size() < 9) dead_list_.push_back(&e);
   ++removing_;
   e.on_destroy();
   --removing_;
@@ -108,19 +110,50 @@ size_t World::entity_count() const {
 
 void World::collect() {
   if (dead_ == 0) return;
+  if (dead_list_.size() == dead_ && dead_ <= 8) {
+    // A few removed (outside a frame, one at a time): each is taken out of the lists it is in,
+    // which leaves them as the sweep below would, without walking everything for each.
+    for (Entity* d : dead_list_) {
+      for (const KindInfo* k = &d->kind(); k; k = k->parent) {
+        auto& l = by_kind_[size_t(k->id)];
+        l.erase(std::find(l.begin(), l.end(), d));
+      }
+      auto bd = std::find(by_depth_.begin(), by_depth_.end(), d);
+      if (bd != by_depth_.end()) by_depth_.erase(bd);
+    }
+    const auto& dead = dead_list_;
+    tweens_.cancel_owners([&dead](EntityId owner) {
+      for (const Entity* d : dead)
+        if (d->id_ == owner) return true;
+      return false;
+    });
+    for (Entity* d : dead_list_) {
+      by_id_.erase(d->id_);
+      // Creation order is id order.
+      auto it = std::lower_bound(entities_.begin(), entities_.end(), d->id_,
+                                 [](const std::unique_ptr<Entity>& e, EntityId id) { return e->id_ < id; });
+      entities_.erase(it);
+    }
+    dead_list_.clear();
+    dead_ = 0;
+    return;
+  }
   for (auto& l : by_kind_)
     l.erase(std::remove_if(l.begin(), l.end(), [](Entity* e) { return !e->alive_; }), l.end());
   by_depth_.erase(std::remove_if(by_depth_.begin(), by_depth_.end(),
                                  [](Entity* e) { return !e->alive_; }),
                   by_depth_.end());
+  // No animation may write into a freed entity: those of every removed owner end, in one pass.
+  tweens_.cancel_owners([this](EntityId owner) {
+    auto it = by_id_.find(owner);
+    return it != by_id_.end() && !it->second->alive_;
+  });
   for (auto& e : entities_)
-    if (!e->alive_) {
-      by_id_.erase(e->id_);
-      tweens_.cancel_owner(e->id_);  // no animation may write into a freed entity
-    }
+    if (!e->alive_) by_id_.erase(e->id_);
   entities_.erase(std::remove_if(entities_.begin(), entities_.end(),
                                  [](const std::unique_ptr<Entity>& e) { return !e->alive_; }),
                   entities_.end());
+  dead_list_.clear();
   dead_ = 0;
 }
 

@@ -290,6 +290,7 @@ class World {
   bool in_frame_ = false;
   int removing_ = 0;  // removal rules running now
   size_t dead_ = 0;
+  std::vector<Entity*> dead_list_;  // the first few removed since the last freeing
 
   struct InputEvent {
     enum Type { Press, Move, Release, Right, Middle, KeyPress } type;

@@ -110,7 +110,10 @@ void oFood::on_create() {
   // the time the field stood empty. (Loading sets the clock after creating its plants.)
   bool alone = true;
   for (auto& p : world().all<oFood>())
-    if (&p != this) alone = false;
+    if (&p != this) {
+      alone = false;
+      break;
+    }
   if (alone) gs().timesaved = world().now();
   snap();
   i = crop_of_kind(kind());
