@@ -168,10 +168,23 @@ async function entities(page, kind) {
   return page.evaluate((k) => window.pocketAcres.entities(k), kind);
 }
 
-// Until the game has run `n` more frames.
+// Until the game has run `n` more frames: counted in the page, on every animation frame, so
+// a busy page hands back as soon as they ran (a tap's finger stays down one frame, not ten).
 async function frames(page, n) {
-  const now = (await state(page)).frame;
-  await waitFor(page, (f) => window.pocketAcres.state().frame >= f, now + n);
+  await page.evaluate(([k, ms]) => new Promise((resolve, reject) => {
+    const pa = window.pocketAcres;
+    const until = pa.state().frame + k;
+    const give_up = setTimeout(() => reject(new Error(`${k} frames did not run in ${ms} ms`)), ms);
+    const look = () => {
+      if (pa.state().frame >= until) {
+        clearTimeout(give_up);
+        resolve();
+      } else {
+        requestAnimationFrame(look);
+      }
+    };
+    requestAnimationFrame(look);
+  }), [n, WAIT.timeout]);
 }
 
 async function loadGame(page, url) {
@@ -179,8 +192,16 @@ async function loadGame(page, url) {
   await waitFor(page, () => window.pocketAcres && window.pocketAcres.ready);
 }
 
+// On the farm, with the advert banner placed (or left out): it comes two seconds in and lifts
+// everything anchored to the bottom, so nothing is looked up on the screen before it.
 async function toFarm(page) {
-  await waitFor(page, () => window.pocketAcres.state().room === 'rFarm');
+  await waitFor(page, () => {
+    const pa = window.pocketAcres;
+    if (pa.state().room !== 'rFarm') return false;
+    const loaders = pa.entities('oAds_Load');
+    return loaders.length > 0 && loaders.every((e) => !('timer11' in e.timers));
+  });
+  await frames(page, 2);
 }
 
 // ---- one finger, through the DevTools protocol (the same touch events a phone sends)

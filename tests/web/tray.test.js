@@ -12,6 +12,11 @@ const h = require('./harness');
 let server;
 let b;
 
+// The day of the year in local time, 1 on the first of January, as the game counts it.
+function dayOfYear(d) {
+  return Math.round((new Date(d.getFullYear(), d.getMonth(), d.getDate()) - new Date(d.getFullYear(), 0, 1)) / 864e5) + 1;
+}
+
 before(async () => {
   server = await h.startServer();
   b = await h.startBrowser(h.PHONE);
@@ -38,7 +43,8 @@ test('a swipe that starts on a tray icon scrolls the strip and leaves the view s
   await page.evaluate((files) => window.pocketAcres.importSave(files), {
     'objects.sav': JSON.stringify({ ROOT: [plant] }) + '\0',
     'objects2.sav': JSON.stringify({ ROOT: plots.map(([x, y, obj]) => ({ obj, x, y, image_index: 0 })) }) + '\0',
-    'variables.ini': '[savegame]\ngold=200\nfoodunlocked=6\n',
+    // Today's spin taken, so the wheel does not come up over the tray.
+    'variables.ini': `[savegame]\ngold=200\nfoodunlocked=6\nlastspin=${dayOfYear(new Date())}\n`,
   });
   await page.reload();
   await h.waitFor(page, () => window.pocketAcres.ready);
