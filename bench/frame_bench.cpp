@@ -15,6 +15,7 @@
 #include "game/farm/food.h"
 #include "game/core/effects.h"
 #include "game/farm/soil.h"
+#include "game/ui/menus.h"
 #include "platform/headless/headless.h"
 #include "largest_farm.h"
 
@@ -80,6 +81,8 @@ void BM_LargestFarmRules(benchmark::State& state) {
   state.counters["boss"] = double(w.count<game::oBoss>());
   state.counters["particles"] = double(w.count<game::oParticle>());
   state.counters["basket"] = double(w.count<game::oBasket>());
+  const game::oStorage* storage = w.first<game::oStorage>();
+  state.counters["panel_open"] = storage ? storage->open : 0;
 }
 BENCHMARK(BM_LargestFarmRules)->Unit(benchmark::kMicrosecond);
 

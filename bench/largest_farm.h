@@ -10,8 +10,10 @@
 #include "game/farm/basket.h"
 #include "game/farm/food.h"
 #include "game/farm/soil.h"
+#include "engine/datetime.h"
 #include "game/market/boss.h"
 #include "game/market/customer.h"
+#include "game/rewards/spin.h"
 #include "game/ui/menus.h"
 #include "game/ui/tutorial.h"
 #include "platform/headless/headless.h"
@@ -55,6 +57,9 @@ struct LargestFarm {
     for (int i = 0; i < 400 && w.room_name() != "rFarm"; ++i) w.frame();
     for (game::oTutorial* t : w.all<game::oTutorial>().to_vector()) t->destroy();
     auto& g = game::gs();
+    // Today's spin taken already, so its wheel does not cover the farm.
+    g.lastspin = eng::day_of_year(w.now());
+    for (game::oSpin* s : w.all<game::oSpin>().to_vector()) s->destroy();
     g.foodunlocked = 26;
     g.gold = 1e9;
     fill_field(w);
