@@ -115,8 +115,10 @@ void World::collect() {
     // which leaves them as the sweep below would, without walking everything for each.
     for (Entity* d : dead_list_) {
       for (const KindInfo* k = &d->kind(); k; k = k->parent) {
+        // A kind's list is in creation order, which is id order.
         auto& l = by_kind_[size_t(k->id)];
-        l.erase(std::find(l.begin(), l.end(), d));
+        l.erase(std::lower_bound(l.begin(), l.end(), d->id_,
+                                 [](const Entity* e, EntityId id) { return e->id_ < id; }));
       }
       auto bd = std::find(by_depth_.begin(), by_depth_.end(), d);
       if (bd != by_depth_.end()) by_depth_.erase(bd);
