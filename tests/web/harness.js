@@ -241,6 +241,50 @@ async function drag(b, from, to, steps = 12) {
   await frames(b.page, 1);
 }
 
+// One server and one phone browser for a test file: started before its first test and handed
+// to `take`, both closed after its last, whatever happened.
+function phoneSession(take) {
+  const { before, after } = require('node:test');
+  let server;
+  let b;
+  before(async () => {
+    server = await startServer();
+    b = await startBrowser(PHONE);
+    take({ server, b });
+  }, { timeout: 60000 });
+  after(async () => {
+    try {
+      if (b) await b.close();
+    } finally {
+      if (server) await server.stop();
+    }
+  }, { timeout: 60000 });
+}
+
+// A returning player's small farm, through the page's own import (which stops the running
+// game) and a reload: one grown tomato (which keeps the first-run tutorial away) on one of two
+// plots, with `settings` as the settings file's lines. Hands back once it is on the farm.
+async function returningFarm(page, settings) {
+  const plant = {
+    obj: 'oTomato', x: 672, y: 192, image_index: 2, creation: 0, level: 1, levelmax: 9, growtime: 120,
+    foodlimit: 1, foodinside: 1, foodcreatetime: 600, foodcreateammount: 1,
+  };
+  const plots = [[672, 192, 'oSoil'], [672, 224, 'oSoilempty']];
+  await page.evaluate((files) => window.pocketAcres.importSave(files), {
+    'objects.sav': JSON.stringify({ ROOT: [plant] }) + '\0',
+    'objects2.sav': JSON.stringify({ ROOT: plots.map(([x, y, obj]) => ({ obj, x, y, image_index: 0 })) }) + '\0',
+    'variables.ini': `[savegame]\n${settings.join('\n')}\n`,
+  });
+  await page.reload();
+  await waitFor(page, () => window.pocketAcres.ready);
+  await toFarm(page);
+}
+
+// The day of the year in local time, 1 on the first of January, as the game counts it.
+function dayOfYear(d) {
+  return Math.round((new Date(d.getFullYear(), d.getMonth(), d.getDate()) - new Date(d.getFullYear(), 0, 1)) / 864e5) + 1;
+}
+
 function centre(e) {
   return { x: (e.bbox_left + e.bbox_right + 1) / 2, y: (e.bbox_top + e.bbox_bottom + 1) / 2 };
 }
@@ -248,5 +292,5 @@ function centre(e) {
 module.exports = {
   ROOT, BUILD, RESULTS, PHONE,
   startServer, startBrowser, waitFor, state, entities, frames, loadGame, toFarm,
-  toClient, touch, tap, drag, centre,
+  toClient, touch, tap, drag, centre, phoneSession, dayOfYear, returningFarm,
 };

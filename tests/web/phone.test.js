@@ -3,7 +3,7 @@
 // whole file: the farm saved in one step is the farm loaded in the next.
 'use strict';
 
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
@@ -11,19 +11,7 @@ const h = require('./harness');
 
 let server;
 let b;
-
-before(async () => {
-  server = await h.startServer();
-  b = await h.startBrowser(h.PHONE);
-}, { timeout: 60000 });
-
-after(async () => {
-  try {
-    if (b) await b.close();
-  } finally {
-    if (server) await server.stop();
-  }
-}, { timeout: 60000 });
+h.phoneSession((started) => ({ server, b } = started));
 
 // Plants as the save keeps them, in a stable order.
 function farm(s) {

@@ -4,7 +4,7 @@
 // spin is claimed.
 'use strict';
 
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
@@ -12,24 +12,8 @@ const h = require('./harness');
 
 let server;
 let b;
+h.phoneSession((started) => ({ server, b } = started));
 
-before(async () => {
-  server = await h.startServer();
-  b = await h.startBrowser(h.PHONE);
-}, { timeout: 60000 });
-
-after(async () => {
-  try {
-    if (b) await b.close();
-  } finally {
-    if (server) await server.stop();
-  }
-}, { timeout: 60000 });
-
-// The day of the year in local time, 1 on the first of January, as the game counts it.
-function dayOfYear(d) {
-  return Math.round((new Date(d.getFullYear(), d.getMonth(), d.getDate()) - new Date(d.getFullYear(), 0, 1)) / 864e5) + 1;
-}
 
 async function shot(page, name) {
   fs.mkdirSync(h.RESULTS, { recursive: true });
@@ -55,19 +39,7 @@ test('the daily spin is spun by touch, a video watched to its end spins again, a
   await h.loadGame(page, server.url);
   // A returning player's farm (one grown tomato) from the third crop on, whose last spin was
   // yesterday: the wheel comes up on the farm.
-  const plant = {
-    obj: 'oTomato', x: 672, y: 192, image_index: 2, creation: 0, level: 1, levelmax: 9, growtime: 120,
-    foodlimit: 1, foodinside: 1, foodcreatetime: 600, foodcreateammount: 1,
-  };
-  const plots = [[672, 192, 'oSoil'], [672, 224, 'oSoilempty']];
-  await page.evaluate((files) => window.pocketAcres.importSave(files), {
-    'objects.sav': JSON.stringify({ ROOT: [plant] }) + '\0',
-    'objects2.sav': JSON.stringify({ ROOT: plots.map(([x, y, obj]) => ({ obj, x, y, image_index: 0 })) }) + '\0',
-    'variables.ini': `[savegame]\ngold=20\ngems=0\nfoodunlocked=3\nlastspin=${dayOfYear(new Date()) - 1}\n`,
-  });
-  await page.reload();
-  await h.waitFor(page, () => window.pocketAcres.ready);
-  await h.toFarm(page);
+  await h.returningFarm(page, ['gold=20', 'gems=0', 'foodunlocked=3', `lastspin=${h.dayOfYear(new Date()) - 1}`]);
   await h.waitFor(page, () => window.pocketAcres.entities('oSpin').length === 1);
   await h.frames(page, 30); // the panel's way in
   await shot(page, 'spin-wheel');
@@ -97,7 +69,7 @@ test('the daily spin is spun by touch, a video watched to its end spins again, a
     const spin = window.pocketAcres.entities('oSpin')[0];
     return spin && spin.respin === 1;
   });
-  assert.equal((await h.state(page)).lastspin, dayOfYear(new Date()), 'the day\'s spin is used up');
+  assert.equal((await h.state(page)).lastspin, h.dayOfYear(new Date()), 'the day\'s spin is used up');
 
   // The extra spin, and its prize claimed.
   await wheelAtRest(page);
