@@ -172,6 +172,13 @@ TEST(SaveDamage, MomentsLaterThanNowCountAsNow) {
       EXPECT_GE(b.g.state()[field].get<double>(), now);
     }
   }
+  // The clock set back while the game runs: the chest's wait starts again from now.
+  Loaded b({{game::kPlantsFile, save_text(json::array({tomato_record()}))}, {game::kSettingsFile, settings("foodunlocked=3")}}, now);
+  b.g.frames(1);
+  game::gs().lastchest = b.w().now() + 1;
+  b.g.frames(1);
+  EXPECT_NEAR(game::gs().lastchest, b.w().now(), 1.0 / 86400);
+  EXPECT_EQ(b.g.state()["secondssincelastchest"], 0);
 }
 
 TEST(SaveDamage, PlantAndPlotValuesAreClampedIntoTheirRanges) {
