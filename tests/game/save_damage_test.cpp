@@ -261,6 +261,9 @@ TEST(SaveDamage, WhatLoadingCannotUseIsKeptAside) {
     for (const auto& [name, data] : c.aside) EXPECT_EQ(b.files().read(name), data) << name;
     for (const auto& [name, data] : c.still) EXPECT_EQ(b.files().read(name), data) << name;
     if (c.aside.empty()) { EXPECT_FALSE(b.files().exists("objects2.sav.bad-1")); }
+    // Loaded again before any save, the file is not copied twice.
+    Loaded again(b.files().files());
+    for (const char* n : {"objects.sav.bad-2", "objects2.sav.bad-2"}) EXPECT_FALSE(again.files().exists(n)) << n;
     // The next save writes the farm as loaded; the copy aside stays.
     controller(b.w()).save_all();
     for (const auto& [name, data] : c.aside) EXPECT_EQ(b.files().read(name), data) << name;
