@@ -14,6 +14,7 @@
 #include "engine/ini.h"
 #include "game/farm/soil.h"
 #include "game/rooms.h"
+#include "game/save/records.h"
 #include "game/save/saveload.h"
 #include "market_fixture.h"
 #include "save_folder.h"
@@ -158,6 +159,28 @@ TEST(SaveDamage, SettingsValuesAreClampedIntoTheirRanges) {
     EXPECT_EQ(b.g.state()[c.field].get<double>(), c.loaded);
     EXPECT_FALSE(b.files().exists("variables.ini.bad-1"));
   }
+}
+
+// A row whose range would not hold its own load default (a new row left with no range clamps
+// every value to 0) would change what a new farm gets.
+TEST(SaveDamage, EveryRangeHoldsItsLoadDefault) {
+  for (double now : {testing_game::default_now(), eng::make_datetime(2027, 1, 1, 9)}) {
+    for (const game::StateRow& r : game::state_record()) {
+      if (!r.saved) continue;
+      SCOPED_TRACE(r.name);
+      EXPECT_LT(r.range.lo, r.range.hi);
+      EXPECT_EQ(r.range.clamp(r.load.at(now)), r.load.at(now));
+    }
+  }
+  auto check = [](const auto& part) {
+    for (const auto& m : part) {
+      SCOPED_TRACE(m.key);
+      EXPECT_LT(m.range.lo, m.range.hi);
+      EXPECT_EQ(m.range.clamp(m.fallback), m.fallback);
+    }
+  };
+  check(game::kCellRecord);
+  check(game::kPlantRecord);
 }
 
 // The clock set back: a chest or a save stored later than now is taken as now, so the chest is
