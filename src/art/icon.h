@@ -6,9 +6,9 @@
 namespace art {
 
 enum class IconShape {
-  kRounded,   // a rounded square with clear corners: app menus, the window, a browser's icon
-  kFullBleed, // the whole square painted, the plot well inside the middle: launchers that cut
-              // their own shape (a maskable icon, a phone's home screen)
+  kRounded,    // a rounded square with clear corners: app menus, the window, a browser's icon
+  kFullBleed,  // the whole square painted, the plot well inside the middle: launchers that cut
+               // their own shape (a maskable icon, a phone's home screen)
 };
 
 // The icon `size` pixels square (at least 16).

@@ -75,7 +75,7 @@ eng::Image paint_icon(int size, IconShape shape) {
   const int k = std::max(1, size / (rounded ? 48 : 80));
   const int n = (size + k - 1) / k + 2;  // units that cover the whole square
   const Image art = scene(n);
-  const int off = (n * k - size) / 2;    // output pixel 0 lies this far into the scene
+  const int off = (n * k - size) / 2;  // output pixel 0 lies this far into the scene
   Image out(size, size);
   const double r = rounded ? size * 0.19 : 0;
   for (int y = 0; y < size; ++y)

@@ -131,8 +131,9 @@ class Screen {
   // SDL copies the pixels, so the surface only wraps the image for the call.
   void set_icon(const eng::Image& icon) {
     if (icon.w <= 0 || icon.h <= 0) return;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<eng::Rgba*>(icon.px.data()), icon.w, icon.h,
-                                                        32, icon.w * 4, SDL_PIXELFORMAT_RGBA32);
+    void* px = const_cast<eng::Rgba*>(icon.px.data());
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px, icon.w, icon.h, 32, icon.w * 4,
+                                                        SDL_PIXELFORMAT_RGBA32);
     if (!s) return;  // the window keeps the system's icon
     SDL_SetWindowIcon(win_, s);
     SDL_FreeSurface(s);
