@@ -21,7 +21,7 @@ set(files
   "icons/icon-maskable-512.png|image/png"
   "icons/apple-touch-icon.png|image/png")
 
-file(COPY_FILE ${PA_WEB_SRC}/manifest.webmanifest ${PA_WEB_OUT}/manifest.webmanifest ONLY_IF_DIFFERENT)
+configure_file(${PA_WEB_SRC}/manifest.webmanifest ${PA_WEB_OUT}/manifest.webmanifest COPYONLY)
 
 set(sums "")
 foreach(f ${PA_WEB_SRC}/index.html ${PA_WEB_SRC}/sw.js ${PA_WEB_OUT}/pocket-acres.js
