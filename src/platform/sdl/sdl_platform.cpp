@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#ifdef __linux__
+#include <dirent.h>
+#endif
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
 #include <link.h>
@@ -114,6 +117,22 @@ void to_xrgb(const eng::Rgba* in, Uint32* out, int n) {
   }
 }
 
+// Whether the machine has no GPU device at all (Linux: nothing in /dev/dri).
+bool no_gpu_device() {
+#ifdef __linux__
+  DIR* d = opendir("/dev/dri");
+  if (!d) return true;
+  bool any = false;
+  while (const dirent* e = readdir(d))
+    if (std::strncmp(e->d_name, "card", 4) == 0 || std::strncmp(e->d_name, "renderD", 7) == 0)
+      any = true;
+  closedir(d);
+  return !any;
+#else
+  return false;
+#endif
+}
+
 // Whether the renderer draws with OpenGL on a rasterizer that runs on the processor (Mesa's
 // llvmpipe, softpipe or swrast), asked of the context the renderer has made current.
 bool gl_without_gpu(SDL_Renderer* ren) {
@@ -150,6 +169,13 @@ class Screen {
     if (!win_) return false;
     set_icon(icon);
     // Vsync is left off: the game keeps its own clock, so presenting never has to wait.
+    // Without any GPU device there is no OpenGL worth asking for, and asking would bring in
+    // Mesa's software GL (tens of MB): the software renderer straight away.
+    if (!std::getenv("SDL_RENDER_DRIVER") && no_gpu_device()) {
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_SOFTWARE);
+      if (ren_) return true;
+    }
     ren_ = SDL_CreateRenderer(win_, -1, 0);
     // OpenGL drawn by the processor (a display with no GPU, as a virtual one) spends several
     // times the game's own frame on showing it; SDL's own software renderer only copies.
