@@ -158,7 +158,8 @@ Problems out_of_range(eng::World& w) {
   for (auto& p : w.all<game::oFood>()) {
     const std::string what = std::string(p.kind().name) + "#" + std::to_string(p.id());
     check(out, what + ".level", p.level, {0, 10, false});
-    if (p.drag != 1) check_cell(out, what, p, w);
+    // A plant in the finger or on its way to a cell may be anywhere; it rests in the room.
+    if (p.drag != 1 && !p.moving()) check_cell(out, what, p, w);
   }
   for (auto& p : w.all<game::oSoil>())
     check_cell(out, std::string(p.kind().name) + "#" + std::to_string(p.id()), p, w);
