@@ -122,10 +122,12 @@ eng::Json plants_document(const eng::World& w) {
     // A bare oFood names no crop and could not come back.
     if (!crop_by_kind(p.kind().name)) continue;
     eng::Json r = record(p);
-    // A plant in the finger is saved where it was picked up from.
+    // A plant in the finger is saved where it was picked up from; one in a hop or a slide at
+    // the cell it settles on when still, so the file never holds a plant between cells.
     write_part(r, kCellRecord, [&p](const RecordMember<eng::Entity>& m) {
       if (p.drag == 1 && m.member == &eng::Entity::x) return p.xpre;
       if (p.drag == 1 && m.member == &eng::Entity::y) return p.ypre;
+      if (m.member == &eng::Entity::x || m.member == &eng::Entity::y) return snap32(p.*m.member);
       return p.*m.member;
     });
     write_part(r, kPlantRecord, [&p](const RecordMember<oFood>& m) { return p.*m.member; });
