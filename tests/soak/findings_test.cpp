@@ -44,4 +44,16 @@ TEST(Findings, APlantSavedInTheMiddleOfAHopIsWrittenAtItsCell) {
   }
 }
 
+// Picked up in the middle of a hop, a plant kept the hop's height as the place it came from,
+// and was saved there.
+TEST(Findings, APlantPickedUpInTheMiddleOfAHopIsSavedAtItsCell) {
+  auto s = farmcheck::load_game(farmcheck::golden_farm(), 46190.5);
+  game::oFood& p = first_plant(*s);
+  const double cell = p.y;
+  p.drag = 1;
+  p.xpre = p.x;
+  p.ypre = cell - 1.625;
+  EXPECT_EQ(saved_y_of_first(s->world()), cell);
+}
+
 }  // namespace

@@ -76,10 +76,10 @@ class Player {
 
   void fail(const Problems& p, const char* what) {
     std::ostringstream o;
-    o << what << " after frame " << played_ << ":\n";
-    for (size_t i = 0; i < p.size() && i < 10; ++i) o << "  " << p[i] << "\n";
     o << "the last actions:\n";
     for (const std::string& l : recent_) o << "  " << l << "\n";
+    o << what << " after frame " << played_ << ":\n";
+    for (size_t i = 0; i < p.size() && i < 10; ++i) o << "  " << p[i] << "\n";
     failure_ = o.str();
   }
 
