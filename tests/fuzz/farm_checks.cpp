@@ -51,32 +51,16 @@ class FiniteVisitor : public eng::FieldVisitor {
   std::string owner_;
 };
 
-struct Range {
-  double lo, hi;
-  bool whole;  // a whole number
-};
-
-// The ranges of the game-wide values a farm can hold; a value not listed only has to be finite.
-// Gold and gems have no upper bound of their own: loading takes up to 1e9.
-const Range* state_range(std::string_view key) {
-  static const Range stock{0, 999, false}, money{0, 1e9, false}, onoff{0, 1, true},
-      unlocked{1, 27, true}, level{0, 1e9, false};
-  if (game::crop_by_stock(key)) return &stock;
-  if (key == "gold" || key == "gems") return &money;
-  if (key == "sound" || key == "music" || key == "customers_welcome") return &onoff;
-  if (key == "foodunlocked") return &unlocked;
-  if (key == "level" || key == "levelneeded" || key == "landcost") return &level;
-  return nullptr;
-}
-
-void check(Problems& out, const std::string& what, double v, const Range& r) {
+// The ranges are the record tables' own: what loading clamps a value into.
+void check(Problems& out, const std::string& what, double v, const game::Range& r) {
   if (!(v >= r.lo && v <= r.hi) || (r.whole && v != std::floor(v)))
     out.push_back(what + " = " + num(v) + " outside " + num(r.lo) + " .. " + num(r.hi));
 }
 
-void check_cell(Problems& out, const std::string& what, const eng::Entity& e, const eng::World& w) {
-  check(out, what + ".x", e.x, {0, double(w.room_width()), false});
-  check(out, what + ".y", e.y, {0, double(w.room_height()), false});
+// A plant or a plot's cell; a plant in the finger or on its way to a cell may be anywhere.
+void check_cell(Problems& out, const std::string& what, eng::Entity& e, bool resting) {
+  for (const auto& m : game::kCellRecord)
+    if (resting || m.member == &eng::Entity::image_index) check(out, what + "." + m.key, e.*m.member, m.range);
 }
 
 eng::MemoryStorage& memory(sim::Simulator& s) { return static_cast<eng::MemoryStorage&>(s.platform().storage()); }
@@ -148,21 +132,27 @@ Problems non_finite(eng::World& w) {
   return out;
 }
 
-Problems out_of_range(eng::World& w) {
+bool credit_pending(eng::World& w) {
+  for (auto& p : w.all<game::oFood>())
+    if (p.foodinside > p.foodlimit + 1) return true;
+  return false;
+}
+
+Problems out_of_range(eng::World& w, bool playing) {
   Problems out;
   game::GameState& g = game::gs();
-  for (const game::StateRow& r : game::state_record()) {
-    if (!r.saved) continue;
-    if (const Range* range = state_range(r.name)) check(out, r.name, g.*r.number(), *range);
-  }
+  for (const game::StateRow& r : game::state_record())
+    if (r.saved) check(out, r.name, g.*r.number(), r.range);
   for (auto& p : w.all<game::oFood>()) {
     const std::string what = std::string(p.kind().name) + "#" + std::to_string(p.id());
-    check(out, what + ".level", p.level, {0, 10, false});
-    // A plant in the finger or on its way to a cell may be anywhere; it rests in the room.
-    if (p.drag != 1 && !p.moving()) check_cell(out, what, p, w);
+    for (const auto& m : game::kPlantRecord) {
+      game::Range r = m.range;
+      if (playing && m.member == &game::oFood::foodinside && p.foodinside > p.foodlimit + 1) r.hi = 1e15;
+      check(out, what + "." + m.key, p.*m.member, r);
+    }
+    check_cell(out, what, p, p.drag != 1 && !p.moving());
   }
-  for (auto& p : w.all<game::oSoil>())
-    check_cell(out, std::string(p.kind().name) + "#" + std::to_string(p.id()), p, w);
+  for (auto& p : w.all<game::oSoil>()) check_cell(out, std::string(p.kind().name) + "#" + std::to_string(p.id()), p, true);
   return out;
 }
 
@@ -202,13 +192,13 @@ std::string first_difference(const std::string& a, const std::string& b) {
   return "at byte " + std::to_string(i) + ": \"" + cut(a) + "\" vs \"" + cut(b) + "\"";
 }
 
-namespace {
-
 bool kept_aside(sim::Simulator& s) {
   for (const auto& [name, data] : memory(s).files())
     if (name.find(".bad-") != std::string::npos) return true;
   return false;
 }
+
+namespace {
 
 Problems round_trip_of(eng::World& w, bool exact) {
   Problems out;

@@ -31,14 +31,22 @@ std::unique_ptr<sim::Simulator> load_game(const SaveFiles& files, double load_no
 // Runs frames until the farm room has begun, skipping the splash.
 void to_farm(sim::Simulator& s);
 
+// Whether the game kept a file aside ("NAME.bad-N") as it loaded.
+bool kept_aside(sim::Simulator& s);
+
 // The files the farm would be saved to now, with `timesaved` as the moment of writing. Written
 // through the save functions into memory (the first-run tutorial does not hold them back).
 SaveFiles save_files(eng::World& w, double timesaved);
 
 // No NaN or infinity in any field of the game-wide record or of any entity.
 Problems non_finite(eng::World& w);
-// Every saved value within its range, every plant and plot within its own and in the room.
-Problems out_of_range(eng::World& w);
+// Every saved value within its range (the record tables' own), every plant and plot within
+// its own and in the room. During play the food a time-away credit puts into a plant may pass
+// its range until the plant's next step cuts it back to the limit; `playing` allows that.
+Problems out_of_range(eng::World& w, bool playing = false);
+// A plant holds a credit its next step cuts back (see above): files saved now differ from the
+// ones its farm saves a frame later.
+bool credit_pending(eng::World& w);
 // One customer per slot; entities, timers and tweens within bounds a farm never passes.
 Problems live_bounds(eng::World& w);
 // The farm saved and loaded into a fresh game: the loaded farm is within its ranges, holds every

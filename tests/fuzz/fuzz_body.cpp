@@ -3,7 +3,10 @@
 #include <sstream>
 #include <vector>
 
-#include "engine/datetime.h"
+#include <nlohmann/json.hpp>
+
+#include "game/farm/food.h"
+#include "game/farm/soil.h"
 
 namespace farmfuzz {
 
@@ -76,13 +79,25 @@ farmcheck::Problems run_input(Target t, std::string_view data) {
   std::unique_ptr<sim::Simulator> s = farmcheck::load_game(files, kLoadNow);
   eng::World& w = s->world();
   farmcheck::Problems out;
+  if (t == Target::plants || t == Target::plots) {
+    // Every record of a file in the save format comes back, or the file is kept aside.
+    const nlohmann::json doc = nlohmann::json::parse(data.substr(0, data.find('\0')), nullptr, false);
+    if (doc.is_object() && doc.contains("ROOT") && doc["ROOT"].is_array()) {
+      const size_t records = doc["ROOT"].size();
+      const size_t loaded = size_t(t == Target::plants ? w.count<game::oFood>() : w.count<game::oSoil>());
+      if (loaded != records && !farmcheck::kept_aside(*s))
+        out.push_back("loaded: " + std::to_string(loaded) + " of " + std::to_string(records) +
+                      " records, nothing kept aside");
+    }
+  }
   if (t != Target::script) {
     append(out, farmcheck::non_finite(w), "loaded");
     append(out, farmcheck::out_of_range(w), "loaded");
     // The first frames count the time away into the plants.
     s->frames(3);
     append(out, farmcheck::non_finite(w), "played");
-    append(out, farmcheck::out_of_range(w), "played");
+    append(out, farmcheck::out_of_range(w, true), "played");
+    if (farmcheck::credit_pending(w)) s->frames(1);
     append(out, farmcheck::round_trip(w, true), "saved");
   } else {
     play_script(*s, data);

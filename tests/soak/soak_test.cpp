@@ -90,13 +90,23 @@ class Player {
     --frames_left_;
     ++played_;
     Problems p = farmcheck::non_finite(w());
-    for (std::string& s : farmcheck::out_of_range(w())) p.push_back(s);
     for (std::string& s : farmcheck::live_bounds(w())) p.push_back(s);
+    // After a restart (R, or the reset's YES) the record holds its seeds until the farm room
+    // has loaded the farm again; nothing is saved meanwhile.
+    const bool farm = w().room_name() == "rFarm";
+    if (farm)
+      for (std::string& s : farmcheck::out_of_range(w(), true)) p.push_back(s);
     if (!p.empty()) return fail(p, "an unsound farm");
-    if (++since_round_trip_ >= kRoundTrip) round_trip();
+    if (++since_round_trip_ >= kRoundTrip && farm) round_trip();
   }
 
   void round_trip() {
+    // Files written while a credit waits for its cut would hold the food before it; the
+    // next frame's files are the farm's.
+    if (farmcheck::credit_pending(w())) {
+      since_round_trip_ = kRoundTrip;
+      return;
+    }
     since_round_trip_ = 0;
     ++counts_["round trips"];
     Problems p = farmcheck::round_trip(w(), true);
@@ -170,7 +180,7 @@ class Player {
       line("suspend");
       frames(1);
       line("resume");
-      round_trip();
+      if (w().room_name() == "rFarm") round_trip();
       frames(1 + pick(10));
     } else if (roll < 80) {  // advert events
       ++counts_["ad events"];
