@@ -14,6 +14,7 @@
 #include "engine/ini.h"
 #include "game/farm/soil.h"
 #include "game/rooms.h"
+#include "game/save/records.h"
 #include "game/save/saveload.h"
 #include "market_fixture.h"
 #include "save_folder.h"
@@ -160,6 +161,28 @@ TEST(SaveDamage, SettingsValuesAreClampedIntoTheirRanges) {
   }
 }
 
+// A row whose range would not hold its own load default (a new row left with no range clamps
+// every value to 0) would change what a new farm gets.
+TEST(SaveDamage, EveryRangeHoldsItsLoadDefault) {
+  for (double now : {testing_game::default_now(), eng::make_datetime(2027, 1, 1, 9)}) {
+    for (const game::StateRow& r : game::state_record()) {
+      if (!r.saved) continue;
+      SCOPED_TRACE(r.name);
+      EXPECT_LT(r.range.lo, r.range.hi);
+      EXPECT_EQ(r.range.clamp(r.load.at(now)), r.load.at(now));
+    }
+  }
+  auto check = [](const auto& part) {
+    for (const auto& m : part) {
+      SCOPED_TRACE(m.key);
+      EXPECT_LT(m.range.lo, m.range.hi);
+      EXPECT_EQ(m.range.clamp(m.fallback), m.fallback);
+    }
+  };
+  check(game::kCellRecord);
+  check(game::kPlantRecord);
+}
+
 // The clock set back: a chest or a save stored later than now is taken as now, so the chest is
 // not withheld for as long as the clock was moved.
 TEST(SaveDamage, MomentsLaterThanNowCountAsNow) {
@@ -172,6 +195,13 @@ TEST(SaveDamage, MomentsLaterThanNowCountAsNow) {
       EXPECT_GE(b.g.state()[field].get<double>(), now);
     }
   }
+  // The clock set back while the game runs: the chest's wait starts again from now.
+  Loaded b({{game::kPlantsFile, save_text(json::array({tomato_record()}))}, {game::kSettingsFile, settings("foodunlocked=3")}}, now);
+  b.g.frames(1);
+  game::gs().lastchest = b.w().now() + 1;
+  b.g.frames(1);
+  EXPECT_NEAR(game::gs().lastchest, b.w().now(), 1.0 / 86400);
+  EXPECT_EQ(b.g.state()["secondssincelastchest"], 0);
 }
 
 TEST(SaveDamage, PlantAndPlotValuesAreClampedIntoTheirRanges) {
@@ -254,6 +284,9 @@ TEST(SaveDamage, WhatLoadingCannotUseIsKeptAside) {
     for (const auto& [name, data] : c.aside) EXPECT_EQ(b.files().read(name), data) << name;
     for (const auto& [name, data] : c.still) EXPECT_EQ(b.files().read(name), data) << name;
     if (c.aside.empty()) { EXPECT_FALSE(b.files().exists("objects2.sav.bad-1")); }
+    // Loaded again before any save, the file is not copied twice.
+    Loaded again(b.files().files());
+    for (const char* n : {"objects.sav.bad-2", "objects2.sav.bad-2"}) EXPECT_FALSE(again.files().exists(n)) << n;
     // The next save writes the farm as loaded; the copy aside stays.
     controller(b.w()).save_all();
     for (const auto& [name, data] : c.aside) EXPECT_EQ(b.files().read(name), data) << name;

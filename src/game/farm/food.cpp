@@ -121,8 +121,12 @@ void oFood::on_create() {
   // The first plant on an empty field starts the credit clock afresh: it is not credited for
   // the time the field stood empty. (Loading sets the clock after creating its plants.)
   bool alone = true;
-  for (auto& p : world().all<oFood>())
-    if (&p != this) alone = false;
+  for (auto& p : world().all<oFood>()) {
+    if (&p != this) {
+      alone = false;
+      break;  // one other plant is enough, so a farm loads in time linear in its plants
+    }
+  }
   if (alone) gs().timesaved = world().now();
   snap();
   i = crop_of_kind(kind());

@@ -240,6 +240,12 @@ std::optional<std::string> keep_aside(eng::Storage& storage, const std::string& 
 
 std::optional<std::string> keep_copy_aside(eng::Storage& storage, const std::string& name,
                                            const std::string& data) {
+  // The same file loaded again before a save (the game closed at once) is kept once.
+  for (int n = 1; n < 1000; ++n) {
+    const std::string aside = name + ".bad-" + std::to_string(n);
+    if (!storage.exists(aside)) break;
+    if (storage.read_at_most(aside, data.size()) == data) return aside;
+  }
   return next_free_aside(storage, name,
                          [&](const std::string& aside) { return storage.write_atomic(aside, data); });
 }
