@@ -71,8 +71,14 @@ Json entity_json(eng::World& w, eng::Entity& e) {
       if (ptr == f) anim.push_back(name);
   j["animating"] = anim;
   const Json own = members(eng::fields_json([&e](eng::FieldVisitor& v) { e.describe(v); }));
+  // The countdown timers ("timer0" .. "timer11") are listed under "timers" already; a kind's
+  // own field may still be called "timer" (a booster's frames left).
+  auto countdown = [](const std::string& key) {
+    return key.size() > 5 && key.rfind("timer", 0) == 0 &&
+           key.find_first_not_of("0123456789", 5) == std::string::npos;
+  };
   for (auto& [key, val] : own.items())
-    if (!j.contains(key) && key.rfind("timer", 0) != 0) j[key] = val;
+    if (!j.contains(key) && !countdown(key)) j[key] = val;
   return j;
 }
 
@@ -98,6 +104,26 @@ void add_dialogs_json(Json& j, const eng::Modal& d, const eng::ViewRect& view) {
     buttons.push_back(
         {{"label", b.label}, {"x", b.box.x}, {"y", b.box.y}, {"w", b.box.w}, {"h", b.box.h}});
   j["card"] = {{"text", d.card_text()}, {"buttons", buttons}};
+}
+
+void add_advert_json(Json& j, const eng::AdStandin& ads, const eng::ViewRect& view) {
+  using Card = eng::AdStandin::Card;
+  auto box = [](const eng::AdStandin::Box& b) {
+    return Json{{"x", b.x}, {"y", b.y}, {"w", b.w}, {"h", b.h}};
+  };
+  Json a;
+  a["showing"] = ads.card() == Card::Rewarded       ? "rewarded"
+                 : ads.card() == Card::Interstitial ? "interstitial"
+                                                    : "none";
+  a["frames_left"] = ads.frames_left();
+  a["interstitials_shown"] = ads.interstitials_shown();
+  a["rewards_shown"] = ads.rewards_shown();
+  a["reward_ready"] = ads.reward_ready();
+  const auto banner = ads.banner_box(view.w, view.h);
+  a["banner"] = banner ? box(*banner) : Json(nullptr);
+  const auto card = ads.card_layout(view.w, view.h);
+  a["close"] = card ? box(card->close) : Json(nullptr);
+  j["advert"] = a;
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "engine/ad_standin.h"
 #include "engine/modal.h"
 #include "engine/world.h"
 
@@ -24,5 +25,10 @@ Json entities_json(eng::World& w, std::string_view kind);
 // "text" and its "buttons" with "label" and their box "x", "y", "w", "h" in view units; null
 // while none is up).
 void add_dialogs_json(Json& state, const eng::Modal& dialogs, const eng::ViewRect& view);
+// What the advert stand-in shows, added to a state object as "advert": "showing" ("none",
+// "interstitial" or "rewarded"), "frames_left" on its countdown, how many interstitials and
+// videos were shown, "banner" (its box in view units while it is drawn, else null) and "close"
+// (the box of the card's close control while a card is up, else null).
+void add_advert_json(Json& state, const eng::AdStandin& ads, const eng::ViewRect& view);
 
 }  // namespace app

@@ -14,6 +14,9 @@ void build_all(eng::Assets& a) {
   build_card(a);
   build_options(a);
   build_menus(a);
+  build_ads(a);
+  build_boost(a);
+  build_chest(a);
 }
 
 }  // namespace art

@@ -20,5 +20,8 @@ void build_shop(eng::Assets& a);       // shop_art.cpp: shop panel, entry plates
 void build_card(eng::Assets& a);       // card_art.cpp: the message card, its buttons and font
 void build_options(eng::Assets& a);    // options_art.cpp: the options panel's row icons
 void build_menus(eng::Assets& a);      // menu_art.cpp: menu buttons, button tray, panels, close mark
+void build_ads(eng::Assets& a);        // ads_art.cpp: offer panel and buttons, the advert stand-in
+void build_boost(eng::Assets& a);      // boost_art.cpp: booster icons, refresh button, offer and faces
+void build_chest(eng::Assets& a);      // chest_art.cpp: chest, notification, spin wheel, prizes, panels
 
 }  // namespace art

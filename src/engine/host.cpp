@@ -14,7 +14,10 @@ Host::Host(World& world, Frontend& frontend)
       ads_(frontend.ad_standin()),
       modal_(frontend.modal()),
       pacer_(World::kFps, kMaxCatchUp) {
-  if (ads_) ads_->set_post([&world](AsyncEvent e) { world.post_async(std::move(e)); });
+  if (ads_) {
+    ads_->set_post([&world](AsyncEvent e) { world.post_async(std::move(e)); });
+    ads_->attach(world.assets());
+  }
   if (modal_) {
     modal_->set_post([&world](AsyncEvent e) { world.post_async(std::move(e)); });
     modal_->attach(world.assets());
@@ -27,6 +30,12 @@ Host::~Host() = default;
 
 void Host::run_frame() {
   if (over()) return;
+  if (ads_) {
+    // The banner's size follows the screen and the view the game runs in now.
+    const Platform& p = world_.platform();
+    ads_->set_screen(p.display.width, p.display.height, world_.view().w, world_.view().h);
+    ads_->set_online(p.network_connected);
+  }
   world_.frame();
   if (ads_) ads_->tick();
   if (modal_) modal_->tick();
@@ -35,8 +44,6 @@ void Host::run_frame() {
 }
 
 void Host::present() {
-  // The advert stand-in's banner and full-screen card are to be drawn over the frame here too,
-  // so that every platform shows them alike.
   const Image& pixels = shown_pixels();
   frontend_.present({pixels, world_.view(), drawn_scale()});
 }
@@ -55,7 +62,8 @@ int Host::drawn_scale() const {
 
 const Image& Host::shown_pixels() {
   const Image& frame = world_.canvas().framebuffer();
-  if (!card_up()) return frame;
+  const bool banner = ads_ && ads_->banner_showing();
+  if (!card_up() && !banner) return frame;
   // Drawn over a copy: the world's frame stays as the world drew it, and a frame handed over
   // twice does not get the card twice.
   if (!overlay_) overlay_ = std::make_unique<Canvas>(world_.assets());
@@ -66,12 +74,39 @@ const Image& Host::shown_pixels() {
     overlay_->begin_frame_over(frame, at_origin, scale);
   else
     overlay_->begin_frame(at_origin, scale);  // the world drew nothing of this view
-  modal_->draw(*overlay_, v.w, v.h);
+  // The advert stand-in's banner and card, then a message card over everything.
+  if (ads_) ads_->draw(*overlay_, v.w, v.h);
+  if (modal_) modal_->draw(*overlay_, v.w, v.h);
   return overlay_->framebuffer();
 }
 
 bool Host::card_up() const {
-  return modal_ && modal_->up();
+  return (modal_ && modal_->up()) || (ads_ && ads_->card_up());
+}
+
+// A message card takes the pointer before an advert's card: it is drawn over it.
+void Host::card_press(double vx, double vy) {
+  const ViewRect& v = world_.view();
+  if (modal_ && modal_->up()) {
+    card_press_ = CardPress::Modal;
+    modal_->press(vx, vy, v.w, v.h);
+  } else {
+    card_press_ = CardPress::Ad;
+    ads_->press(vx, vy, v.w, v.h);
+  }
+}
+
+void Host::card_move(double vx, double vy) {
+  if (card_press_ == CardPress::Modal) modal_->move(vx, vy);
+  if (card_press_ == CardPress::Ad) ads_->move(vx, vy);
+}
+
+void Host::card_release() {
+  const CardPress was = card_press_;
+  card_press_ = CardPress::None;
+  const ViewRect& v = world_.view();
+  if (was == CardPress::Modal) modal_->release(v.w, v.h);
+  if (was == CardPress::Ad) ads_->release(v.w, v.h);
 }
 
 int Host::advance(double now, int limit) {
@@ -109,8 +144,7 @@ bool Host::press(PointerId who, const ViewPoint& p) {
   if (held_ || !p.inside) return false;
   held_ = who;
   if (card_up()) {
-    card_press_ = true;
-    modal_->press(p.x, p.y, world_.view().w, world_.view().h);
+    card_press(p.x, p.y);
     return true;
   }
   world_.input_press(p.x, p.y);
@@ -119,19 +153,18 @@ bool Host::press(PointerId who, const ViewPoint& p) {
 
 void Host::move(PointerId who, const ViewPoint& p) {
   if (!(held_ ? *held_ == who : who.mouse)) return;
-  if (card_press_)
-    modal_->move(p.x, p.y);
+  if (card_press_ != CardPress::None)
+    card_move(p.x, p.y);
   else
     world_.input_move(p.x, p.y);
 }
 
 void Host::release(PointerId who, const std::optional<ViewPoint>& at) {
   if (held_ != who) return;
-  if (card_press_) {
-    if (at) modal_->move(at->x, at->y);
+  if (card_press_ != CardPress::None) {
+    if (at) card_move(at->x, at->y);
     held_.reset();
-    card_press_ = false;
-    modal_->release(world_.view().w, world_.view().h);
+    card_release();
     return;
   }
   if (at) world_.input_move(at->x, at->y);
@@ -140,9 +173,10 @@ void Host::release(PointerId who, const std::optional<ViewPoint>& at) {
 
 void Host::let_go() {
   held_.reset();
-  if (card_press_) {
-    card_press_ = false;
-    modal_->cancel_press();
+  if (card_press_ != CardPress::None) {
+    if (card_press_ == CardPress::Modal) modal_->cancel_press();
+    if (card_press_ == CardPress::Ad) ads_->cancel_press();
+    card_press_ = CardPress::None;
     return;
   }
   world_.input_release();
@@ -158,8 +192,7 @@ void Host::middle_press(const ViewPoint& p) {
 
 void Host::script_press(double vx, double vy) {
   if (card_up()) {
-    card_press_ = true;
-    modal_->press(vx, vy, world_.view().w, world_.view().h);
+    card_press(vx, vy);
     return;
   }
   world_.input_move(vx, vy);
@@ -167,19 +200,18 @@ void Host::script_press(double vx, double vy) {
 }
 
 void Host::script_move(double vx, double vy) {
-  if (card_press_)
-    modal_->move(vx, vy);
+  if (card_press_ != CardPress::None)
+    card_move(vx, vy);
   else
     world_.input_move(vx, vy);
 }
 
 void Host::script_release() {
-  if (!card_press_) {
+  if (card_press_ == CardPress::None) {
     world_.input_release();
     return;
   }
-  card_press_ = false;
-  modal_->release(world_.view().w, world_.view().h);
+  card_release();
 }
 
 void Host::script_right_press(double vx, double vy) {

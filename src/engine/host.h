@@ -37,10 +37,14 @@
 //      frame (the save folder is about to be replaced).
 //   7. Cards: where the frontend offers the card dialogs (engine/modal.h), the card up is drawn
 //      over every frame handed to `present`, it moves on once per game frame, and its answers
-//      reach the world as async events. While a card is up, every press (right and middle ones
-//      too) goes to the card alone, and so do the moves and the release of that press: the
-//      world sees none of them. A press the world took before the card came up keeps its moves
-//      and its release in the world, so nothing stays held there. Keys go on to the world.
+//      reach the world as async events. The advert stand-in (engine/ad_standin.h) is drawn the
+//      same way: its banner, and its full-screen card while an advert shows, under a message
+//      card; each frame it is told the screen, the view and the network state before the
+//      world's frame. While a card is up (a message card first, then an advert's), every press
+//      (right and middle ones too) goes to the card alone, and so do the moves and the release
+//      of that press: the world sees none of them. A press the world took before the card came
+//      up keeps its moves and its release in the world, so nothing stays held there. Keys go on
+//      to the world.
 // Input reaches the world in the order it was delivered; which frame takes it is the world's
 // rule (engine/world.h, phase 4).
 #include <climits>
@@ -217,13 +221,17 @@ class Host {
   int drawn_scale() const;  // the scale the last frame was drawn at
   void background_signal(bool was_away, bool notice, bool away_signal);
   void let_go();
+  void card_press(double vx, double vy);
+  void card_move(double vx, double vy);
+  void card_release();
 
   World& world_;
   Frontend& frontend_;
   AdStandin* ads_;
   Modal* modal_;
-  std::unique_ptr<Canvas> overlay_;  // the frame with the card over it
-  bool card_press_ = false;          // the held pointer pressed on a card
+  std::unique_ptr<Canvas> overlay_;  // the frame with the banner and the card over it
+  // Which card the held pointer pressed on.
+  enum class CardPress { None, Modal, Ad } card_press_ = CardPress::None;
   FramePacer pacer_;
   BackgroundTracker background_;
   std::optional<PointerId> held_;

@@ -34,10 +34,10 @@ std::string shown_text(const std::string& s) {
   return r;
 }
 
-// A picture drawn in nine parts: its corners as they are, its edges stretched along them and
-// its middle both ways, so one small picture makes a card or a button of any size.
-void nine(Canvas& c, const Assets& a, SpriteId s, int frame, double x, double y, double w, double h,
-          Color tint, double alpha) {
+}  // namespace
+
+void draw_nine(Canvas& c, const Assets& a, SpriteId s, int frame, double x, double y, double w,
+               double h, Color tint, double alpha) {
   const Picture* p = a.picture(s);
   if (!p) return;
   const int k = std::min({CardArt::kCorner, p->w / 2 - 1, p->h / 2 - 1});
@@ -59,8 +59,6 @@ void nine(Canvas& c, const Assets& a, SpriteId s, int frame, double x, double y,
     dy += sh[j];
   }
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------- Dialogs
 
@@ -204,8 +202,8 @@ void Modal::draw(Canvas& c, double vw, double vh) const {
   const double dy = std::round((1 - e) * 10);
   c.rect(0, 0, vw, vh, kBlack, kDim * e);
   const CardLayout::Box& k = l->card;
-  nine(c, a, card_, 0, k.x, k.y + dy + kShadowDrop, k.w, k.h, kBlack, kShadow * alpha);
-  nine(c, a, card_, 0, k.x, k.y + dy, k.w, k.h, kWhite, alpha);
+  draw_nine(c, a, card_, 0, k.x, k.y + dy + kShadowDrop, k.w, k.h, kBlack, kShadow * alpha);
+  draw_nine(c, a, card_, 0, k.x, k.y + dy, k.w, k.h, kWhite, alpha);
   if (font_.valid()) {
     TextStyle st;
     st.halign = HAlign::Center;
@@ -224,7 +222,7 @@ void Modal::draw(Canvas& c, double vw, double vh) const {
         (down ? 1 : 0);
     const double by = b.box.y + dy + (down ? kSink : 0);
     const double bh = b.box.h - (down ? kSink : 0);
-    nine(c, a, button_, frame, b.box.x, by, b.box.w, bh, kWhite, alpha);
+    draw_nine(c, a, button_, frame, b.box.x, by, b.box.w, bh, kWhite, alpha);
     if (!font_.valid()) continue;
     TextStyle st;
     st.halign = HAlign::Center;

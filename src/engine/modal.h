@@ -54,6 +54,12 @@ struct CardArt {
   static constexpr int kCapRows = 7;  // the capitals' height, from the top of a frame
 };
 
+// A picture drawn in nine parts: its corners (CardArt::kCorner square, or less on a small
+// picture) as they are, its edges stretched along them and its middle both ways, so one small
+// picture makes a card or a button of any size. Its top-left corner at (x, y), w x h.
+void draw_nine(Canvas& c, const Assets& a, SpriteId s, int frame, double x, double y, double w,
+               double h, Color tint, double alpha);
+
 // Where a card and its buttons lie, in view units (from the view's top-left corner).
 struct CardLayout {
   struct Box {

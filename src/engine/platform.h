@@ -50,22 +50,27 @@ class Storage {
 // An asynchronous answer of the platform: string keys to values ("id", "type", "status").
 using AsyncEvent = std::map<std::string, std::string>;
 
-// The advertising service as the game sees it. Events come back through the world's async
-// queue with "id" (the unit) and "type" (what happened).
+// The advertising service as the game sees it: the operations the game calls. Statuses are
+// "Ready" or "Not Ready"; sizes and places are display pixels. A shown rewarded video's outcome
+// comes back through the world's async queue as events with "id" and "type".
 class AdService {
  public:
   virtual ~AdService() = default;
-  virtual void init(const std::string& banner_id, const std::string& reward_id,
-                    const std::string& interstitial_id) = 0;
-  virtual void banner_show(bool bottom) = 0;
-  virtual void banner_hide() = 0;
-  virtual int banner_height() = 0;  // display pixels; 0 while none shows
+  virtual void initialise(const std::string& interstitial_id, const std::string& app_id) = 0;
   virtual void interstitial_load() = 0;
-  virtual std::string interstitial_status() = 0;  // "Ready" or "Not Ready"
+  virtual std::string interstitial_status() = 0;
   virtual void interstitial_show() = 0;
-  virtual void reward_load() = 0;
-  virtual std::string reward_status() = 0;  // "Ready" or "Not Ready"
+  virtual void reward_load(const std::string& unit_id) = 0;
+  virtual std::string reward_status() = 0;
   virtual void reward_show() = 0;
+  // Adds the banner (replacing one already there) at the bottom centre; `size` is the service's
+  // size code.
+  virtual void banner_add(const std::string& unit_id, int size) = 0;
+  virtual int banner_width() = 0;
+  virtual int banner_height() = 0;  // 0 while none is added
+  virtual void banner_move(int left, int top) = 0;
+  virtual void banner_remove() = 0;
+  virtual void banner_hide() = 0;
 };
 
 class Dialogs {

@@ -25,6 +25,14 @@ enum class Ease {
 // Eased progress for t in [0, 1] (0 at 0 and 1 at 1; elastic and back overshoot between).
 double ease(Ease e, double t);
 
+// Whether a glided value has come to its target. Animations land exactly on their end values,
+// but a value computed along the way (a sum, a product, a curve evaluated by hand) may miss by
+// a rounding step: 15.000000000000004 is 15 for every rule that waits for it.
+inline constexpr double kReachTolerance = 1e-6;
+constexpr bool reached(double value, double target, double tolerance = kReachTolerance) {
+  return (value > target ? value - target : target - value) <= tolerance;
+}
+
 enum class TweenMode {
   Once,         // from -> to, then ends
   ThereAndBack, // from -> to -> from, N frames each way, then ends

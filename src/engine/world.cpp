@@ -188,6 +188,17 @@ void World::frame() {
     e.xprevious = e.x;
     e.yprevious = e.y;
   });
+  // The timers armed before this frame count down now, before any rule of the frame runs, so a
+  // timer that a tween or an async rule arms waits for the next frame like any other (they
+  // fire in phase 3).
+  std::vector<Due>& due = due_;
+  due.clear();
+  each([&due](Entity& e) {
+    for (int i = 0; i < 12; ++i) {
+      int& t = e.timers[size_t(i)];
+      if (t > 0 && --t == 0) due.push_back({&e, i});
+    }
+  });
 
   // 1. tweens
   tweens_.advance([this](EntityId id) { return get(id) != nullptr; });
@@ -199,16 +210,9 @@ void World::frame() {
     each([&](Entity& e) { e.on_async(ev); });
   }
 
-  // 3. timers: every armed timer of every entity counts down first, then the ones that reached
-  // 0 fire, so a timer set to 1 by another timer's rule waits for the next frame too.
-  std::vector<Due>& due = due_;
-  due.clear();
-  each([&due](Entity& e) {
-    for (int i = 0; i < 12; ++i) {
-      int& t = e.timers[size_t(i)];
-      if (t > 0 && --t == 0) due.push_back({&e, i});
-    }
-  });
+  // 3. timers: the ones that reached 0 at the frame's start fire (counted down before the rules
+  // ran, a timer set to 1 by another timer's rule waits for the next frame too), unless a rule
+  // has armed them again since.
   for (const Due& d : due)
     if (d.e->alive_ && d.e->timers[size_t(d.n)] == 0) d.e->on_timer(d.n);
 

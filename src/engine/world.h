@@ -5,11 +5,12 @@
 //   1. Tweens advance one frame (animations whose owner is gone are dropped first).
 //   2. Async events queued by the platform since the last frame are handed, one event at a
 //      time and in the order they came, to every entity (on_async).
-//   3. Countdown timers: every armed timer of every entity counts down by one; then those that
-//      reached 0 fire (on_timer), entity by entity in creation order, timers 0 to 11, each
-//      unless a rule that fired before it re-armed it. A timer set to 1 anywhere in frame F
-//      (timer rules included) fires in frame F + 1; re-armed in its own rule it repeats;
-//      setting one replaces its count; 0 disarms.
+//   3. Countdown timers: every timer armed before the frame began has counted down by one at
+//      its start (before phase 1); those that reached 0 fire now (on_timer), entity by entity in
+//      creation order, timers 0 to 11, each unless a rule that ran before it (a tween's, an
+//      async one's, a timer rule that fired before it) re-armed it. A timer set to 1 anywhere
+//      in frame F (the tweens', async and timer rules included) fires in frame F + 1; re-armed
+//      in its own rule it repeats; setting one replaces its count; 0 disarms.
 //   4. Pointer: the input queued since the last frame is taken (at most one press of any button
 //      and one release per frame, and nothing that moves the pointer after a press or a release:
 //      the rest waits for the next frame, so a press's handlers see where it happened), then: pressed on an entity

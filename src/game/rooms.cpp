@@ -54,7 +54,12 @@ void place_tufts(eng::World& w) {
 }  // namespace
 
 void add_rooms(eng::World& world) {
-  world.add_room({"rDisplay", 64, 64, {0, 0, 64, 64}, [](eng::World& w) { w.create<oDisplay>(0, 0); }});
+  // The display set-up, and once per run the advert service's start-up after it (it reads the
+  // `testing` that the display set-up seeds); a restart comes back here without it.
+  world.add_room({"rDisplay", 64, 64, {0, 0, 64, 64}, [](eng::World& w) {
+                    w.create<oDisplay>(0, 0);
+                    if (!ads_started()) w.create<Ads>(0, 0);
+                  }});
   // The splash room is as wide as its backdrop picture.
   int splash_w = kSplashFallbackWidth;
   if (const eng::Picture* p = world.assets().picture(pics().sMenuBg)) splash_w = p->w;

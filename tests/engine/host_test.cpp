@@ -173,24 +173,88 @@ TEST_F(HostTest, TheFirstAdvanceRunsAFrameAtOnceThenFramesFollowRealTime) {
   EXPECT_EQ(host().advance(t0 + 100 + period * 1.5), 1);
 }
 
+eng::AdStandin::Options quick_ads() {
+  eng::AdStandin::Options o;
+  o.event_id = "5";
+  o.min_load = o.max_load = 3;
+  o.fail_one_in = 0;
+  o.seed = 1;
+  o.rewarded_frames = 2;
+  return o;
+}
+
 TEST_F(HostTest, StepRunsFramesUnpacedAndTicksTheStandIn) {
-  eng::AdStandin ads(eng::AdStandin::Options{"5", 3});
+  eng::AdStandin ads(quick_ads());
   front_.ads = &ads;
   EXPECT_EQ(host().step(0), 0);
   EXPECT_EQ(front_.presents, 0);
-  ads.reward_load();
+  ads.reward_load("unit");
   EXPECT_EQ(host().step(2), 2);
   EXPECT_EQ(front_.presents, 1);
   EXPECT_EQ(ads.reward_status(), "Not Ready");
   host().step(1);
   EXPECT_EQ(ads.reward_status(), "Ready");  // one tick per frame
-  // The stand-in's events reach the world, in the next frame.
+  // The video's card counts down a tick per frame; its events reach the world in the frame
+  // after it ends.
   ads.reward_show();
+  host().step(2);
+  EXPECT_FALSE(ads.card_up());
   EXPECT_TRUE(g_seen.back().async.empty());
   const Seen s = frame();
   ASSERT_EQ(s.async.size(), 2u);
   EXPECT_EQ(s.async[0], (eng::AsyncEvent{{"id", "5"}, {"type", "rewardedvideo_watched"}}));
   EXPECT_EQ(s.async[1], (eng::AsyncEvent{{"id", "5"}, {"type", "rewardedvideo_adclosed"}}));
+}
+
+TEST_F(HostTest, AnAdvertsCardTakesEveryPressAndTheBannerIsDrawnOverTheFrame) {
+  eng::AdStandin::Options o = quick_ads();
+  o.rewarded_frames = 600;
+  o.min_load = o.max_load = 0;
+  eng::AdStandin ads(o);
+  front_.ads = &ads;
+  platform_.display = {200, 400, eng::PlatformType::Headless};
+  frame();
+  // The banner: 50 view units high at the bottom, in the shown frame only.
+  ads.banner_add("b", 1);
+  EXPECT_EQ(ads.banner_height(), 50 * 400 / 100);
+  ads.banner_move(0, 400 - ads.banner_height());
+  frame();
+  const eng::Image& shown = host().shown_pixels();
+  EXPECT_NE(shown.at(100, 190), world_.canvas().framebuffer().at(100, 190));
+  EXPECT_EQ(shown.at(100, 20), world_.canvas().framebuffer().at(100, 20));
+  platform_.network_connected = false;  // offline, nothing to show
+  frame();
+  EXPECT_EQ(&host().shown_pixels(), &world_.canvas().framebuffer());
+  platform_.network_connected = true;
+  frame();
+
+  // A video's card: presses, their moves and releases go to it alone, right and middle ones
+  // too; a press on its close control closes it early.
+  ads.reward_load("unit");
+  ads.reward_show();
+  ASSERT_TRUE(host().card_up());
+  host().press(PointerId::the_mouse(), at(10, 50));
+  host().move(PointerId::the_mouse(), at(20, 60));
+  host().right_press(at(10, 10));
+  Seen s = frame();
+  EXPECT_FALSE(s.pressed || s.down || s.right);
+  host().release(PointerId::the_mouse());
+  s = frame();
+  EXPECT_FALSE(s.released);
+  EXPECT_TRUE(ads.card_up());
+  const auto l = ads.card_layout(100, 100);
+  ASSERT_TRUE(l.has_value());
+  const double cx = l->close.x + l->close.w / 2, cy = l->close.y + l->close.h / 2;
+  host().press(PointerId::the_mouse(), at(cx, cy));
+  host().release(PointerId::the_mouse());
+  EXPECT_FALSE(host().card_up());
+  s = frame();
+  EXPECT_FALSE(s.pressed || s.released);
+  ASSERT_EQ(s.async.size(), 1u);
+  EXPECT_EQ(s.async[0].at("type"), "rewardedvideo_adclosed");
+  // The card gone, presses reach the world again.
+  host().press(PointerId::the_mouse(), at(cx, cy));
+  EXPECT_TRUE(frame().pressed);
 }
 
 TEST_F(HostTest, AnAnswerAndAKeyReachTheNextFrame) {

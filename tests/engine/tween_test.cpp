@@ -262,6 +262,45 @@ TEST(Tweens, LegsEndExactlyOnTheirValues) {
   EXPECT_EQ(got[5], 0.1);
 }
 
+TEST(Tweens, EveryCurveLandsExactlyOnItsEndValues) {
+  // A value computed along a curve misses its end by a rounding step (0.1 + 0.2 is not 0.3);
+  // an animation's last frame must not, on every curve, every mode and awkward ends alike.
+  struct Ends {
+    double from, to;
+    int frames;
+  } ends[] = {{0, 15, 20}, {0.1, 0.3, 7}, {3, 15, 11}, {-0.7, 1e6 / 3, 45}};
+  for (const Curve& c : curves())
+    for (const Ends& e : ends)
+      for (TweenMode mode : {TweenMode::Once, TweenMode::ThereAndBack, TweenMode::Forever}) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(e.to) + " " +
+                     std::to_string(int(mode)));
+        Tweens tw;
+        double x = 0;
+        tw.start(1, &x, e.from, e.to, e.frames, c.ease, mode);
+        const std::vector<double> got = run(tw, x, 2 * e.frames);
+        EXPECT_EQ(got[size_t(e.frames - 1)], e.to);
+        EXPECT_EQ(got.back(), mode == TweenMode::Once ? e.to : e.from);
+      }
+}
+
+TEST(Reached, AGlidedValueReachesItsTargetWithinAHairOnly) {
+  // The wheel's case: 15 computed rather than set.
+  const double computed = 0.1 * 150 + 4 * 1e-15;
+  ASSERT_NE(computed, 15.0);
+  struct Case {
+    double value, target;
+    bool reached;
+  } cases[] = {
+      {computed, 15, true},     {15, 15, true},      {15 - 5e-7, 15, true}, {15 + 2e-6, 15, false},
+      {14.99, 15, false},       {-0.0, 0, true},     {1e-7, 0, true},       {-1e-5, 0, false},
+      {0.1 + 0.2, 0.3, true},   {360, 0, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(eng::reached(c.value, c.target), c.reached) << c.value << " " << c.target;
+  EXPECT_TRUE(eng::reached(14.9, 15, 0.2));  // a rule may give its own tolerance
+  static_assert(eng::reached(1.0, 1.0 + 1e-9));
+}
+
 TEST(Tweens, DelayHoldsTheStartValue) {
   Tweens tw;
   double x = 99;

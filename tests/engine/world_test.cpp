@@ -257,6 +257,33 @@ TEST_F(WorldTest, ATimerArmedByAnotherTimerRuleWaitsForTheNextFrame) {
   EXPECT_EQ(b.fired, (std::vector<std::pair<int, int>>{{1, 0}}));
 }
 
+TEST_F(WorldTest, ATimerArmedByAnAsyncRuleWaitsForTheNextFrame) {
+  class Listener : public eng::Entity {
+   public:
+    void on_async(const eng::AsyncEvent&) override {
+      set_timer(3, 1);
+      if (rearm_due) set_timer(0, 5);  // arming a timer due this frame holds it back
+    }
+    void on_timer(int n) override { fired.push_back({int(world().frame_count()), n}); }
+    std::vector<std::pair<int, int>> fired;
+    bool rearm_due = false;
+  };
+  auto& l = world_.create<Listener>(0, 0);
+  world_.post_async({{"id", "1"}});
+  world_.frame();
+  EXPECT_TRUE(l.fired.empty());
+  world_.frame();
+  EXPECT_EQ(l.fired, (std::vector<std::pair<int, int>>{{1, 3}}));
+  l.fired.clear();
+  l.rearm_due = true;
+  l.set_timer(0, 1);
+  world_.post_async({{"id", "2"}});
+  world_.frame();
+  EXPECT_TRUE(l.fired.empty());
+  for (int i = 0; i < 5; ++i) world_.frame();
+  EXPECT_EQ(l.fired, (std::vector<std::pair<int, int>>{{3, 3}, {7, 0}}));
+}
+
 TEST_F(WorldTest, KindQueriesMatchDerivedKinds) {
   Probe& a = probe("a", 0, 0);
   auto& d = world_.create<Derived>(50, 50);

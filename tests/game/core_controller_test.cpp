@@ -314,8 +314,9 @@ TEST(Controller, KeySShowsASpinWhateverTheGates) {
   f.g.run("key S\nframes 1");
   const auto spin = f.g.entities("oSpin");
   ASSERT_EQ(spin.size(), 1u);
-  EXPECT_EQ(spin[0]["x"], -1000);
-  EXPECT_EQ(spin[0]["y"], 0);
+  // Made there; it moves to the view's centre and rises by itself.
+  EXPECT_EQ(spin[0]["xstart"], -1000);
+  EXPECT_EQ(spin[0]["ystart"], 0);
 }
 
 TEST(Controller, KeyRRestartsFromTheFirstRoomAndEscapeEndsAfterSaving) {

@@ -11,7 +11,7 @@
 namespace {
 
 // Pictures the rules are ready for that the art does not paint (yet): they draw nothing.
-const std::set<std::string> kNotPainted = {"sOntop"};
+const std::set<std::string> kNotPainted = {};
 
 TEST(Media, EveryPictureAndSoundTheRulesUseIsInTheArt) {
   game::resolve_media(*app::shared_assets());

@@ -251,14 +251,14 @@ TEST(OptionReset, AConfirmedResetStartsANewGame) {
   f.g.run("set gold 500\nset level 7");
   tap<game::oSave>(f);  // all three files on the disk
   ASSERT_TRUE(has_file(f, game::kSettingsFile));
-  f.g.simulator().platform().ads().banner_show(true);
+  f.g.simulator().platform().ads().banner_add("b", 1);
   tap<game::oReset>(f);
   // The autosave falls due in the very frame the answer arrives: it must not bring the farm back.
   const game::oSaveLoad& saver = *f.w().first<game::oSaveLoad>();
   f.g.run("dialog yes\nsetent " + std::to_string(saver.id()) + " timer0 1\nframes 1");
   for (const char* file : {game::kPlantsFile, game::kPlotsFile, game::kSettingsFile})
     EXPECT_FALSE(has_file(f, file)) << file;
-  EXPECT_FALSE(f.g.simulator().platform().ads().banner_shown());
+  EXPECT_TRUE(f.g.simulator().platform().ads().banner_hidden());
   EXPECT_EQ(f.g.state()["room"], "rDisplay");  // the game starts again from its first room
 
   f.g.to_farm();
@@ -280,12 +280,12 @@ TEST(OptionReset, ConfirmedWhileTheTutorialRunsEndsItFirst) {
   const eng::LayerId layer = t.surf;
   ASSERT_TRUE(c.layer_exists(layer));
   TutorialUnderway::ended = 0;
-  f.g.simulator().platform().ads().banner_show(true);
+  f.g.simulator().platform().ads().banner_add("b", 1);
   tap<game::oReset>(f);
   f.g.run("dialog yes\nframes 1");
   EXPECT_EQ(TutorialUnderway::ended, 1);
   EXPECT_FALSE(c.layer_exists(layer));
-  EXPECT_FALSE(f.g.simulator().platform().ads().banner_shown());
+  EXPECT_TRUE(f.g.simulator().platform().ads().banner_hidden());
   EXPECT_EQ(f.g.state()["room"], "rDisplay");
 }
 

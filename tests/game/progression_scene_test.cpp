@@ -162,6 +162,7 @@ TEST(Scene, EachStageShowsItsOwnBossAndNoneFrom26On) {
   for (const Case& c : {Case{25, true}, Case{26, false}, Case{27, false}}) {
     SCOPED_TRACE(c.stage);
     Farm f;
+    game::gs().lastspin = eng::day_of_year(f.w().now());  // today's daily spin already taken
     ASSERT_NE(f.call_boss(c.stage, 100), nullptr);
     f.g.frames(61);
     ASSERT_EQ(f.scene() != nullptr, c.scene);

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/datetime.h"
 #include "engine/render/canvas.h"
 #include "farm_fixture.h"
 #include "game/core/util.h"
+#include "game/rewards/ads.h"
 #include "game/ui/menus.h"
 #include "game/ui/options.h"
 
@@ -341,6 +343,7 @@ TEST(TrayZone, EveryVisiblePartOfAnEntryLiesInTheDragZone) {
   eng::World& w = f.w();
   f.gs().foodunlocked = 13;  // locked entries too
   f.gs().gold = 100;         // and some too dear, dimmed
+  f.gs().lastspin = eng::day_of_year(w.now());  // today's spin taken: no wheel over the tray
   for (int width = 184; width <= 304; width += 2) {
     view_width(f, width);
     const double tray_x = tray(f).x;
@@ -383,7 +386,10 @@ TEST(TrayZone, ASwipeFromAnyEntrysVisibleIconScrollsTheStripAndLeavesTheViewStil
         eng::World& w = f.w();
         f.gs().gold = 1000;
         f.gs().foodunlocked = 26;
+        f.gs().lastspin = eng::day_of_year(w.now());  // no daily spin over the tray
         f.gs().banner_h2 = banner;
+        // The advert loader would place the stand-in's banner (none, headless) over this one.
+        for (auto& a : w.all<game::oAds_Load>()) a.set_timer(11, 0);
         view_width(f, width);
         hold_strip_at(f, at);
         const eng::ViewRect& v = w.view();

@@ -268,6 +268,7 @@ TEST_F(Menus, ATapOnTheButtonTrayIsNotATapOnTheEntriesUnderIt) {
   // buys none of them, and a tap on the button opens its panel and buys nothing either.
   game::gs().gold = 100000;
   game::gs().foodunlocked = 26;
+  game::gs().lastspin = eng::day_of_year(w().now());  // today's daily spin already taken
   frames(1);
   const int plants = w().count<game::oFood>();
   auto& storage = the<oStorage>();

@@ -108,16 +108,16 @@ TEST(ShopPurchases, RemoveAdsLeavesTheAdvertsAsTheyWere) {
   Farm f;
   eng::AdStandin& ads = f.g.simulator().platform().ads();
   ads.set_ready(true);
-  ads.banner_show(true);
+  ads.banner_add("b", 1);
   struct Snapshot {
-    bool banner, bottom, video;
+    bool banner, hidden, video;
     int banner_h, interstitials, rewards;
     std::string reward, interstitial, banner_unit, reward_unit;
     double gs_banner_h, gs_banner_h2;
     bool operator==(const Snapshot&) const = default;
   };
   auto snap = [&] {
-    return Snapshot{ads.banner_shown(),  ads.banner_bottom(),       ads.video_showing(),
+    return Snapshot{ads.banner_added(),  ads.banner_hidden(),       ads.video_showing(),
                     ads.banner_height(), ads.interstitials_shown(), ads.rewards_shown(),
                     ads.reward_status(), ads.interstitial_status(), ads.banner_unit(),
                     ads.reward_unit(),   f.gs().banner_h,           f.gs().banner_h2};

@@ -31,7 +31,8 @@ TEST(MarketPlay, FirstSalesSurviveAQuitAndARestart) {
       testing_game::SavedFarm{}
           .with_plants(testing_game::tomato_record({{"level", 4}, {"foodinside", 8}}))
           .with_settings("[savegame]\nfoodunlocked=3\ncust1=1\ncust2=2\ncust3=3\ncust4=2\n"
-                         "cust5=1\ntomato=40\nwheat=40\ncorn=40\ngold=8\n"));
+                         "cust5=1\ntomato=40\nwheat=40\ncorn=40\ngold=8\n"
+                         "lastspin=166\n"));  // today's daily spin already taken
   const std::string args = std::string("--seed 7 --now ") + kNow + " --save-dir " + dir.string();
 
   nlohmann::json saved_state, saved_farm;

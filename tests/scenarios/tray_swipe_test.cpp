@@ -29,6 +29,7 @@ TEST(TraySwipe, ASwipeOnAnIconScrollsTheStripAndLeavesTheViewStill) {
                             dir.string());
     s.frames(300);
     s.send("set foodunlocked 6");
+    s.send("set lastspin 400");  // the year turns it back to today: no daily spin over the tray
     s.send("set banner_h2 " + num(c.banner));
     s.frames(2);
     const nlohmann::json before = s.state();

@@ -70,6 +70,7 @@ void Simulator::frames(int n) { host_->step(n); }
 std::string Simulator::state_json() {
   app::Json j = app::state_json(world());
   app::add_dialogs_json(j, platform_->dialogs(), world().view());
+  app::add_advert_json(j, platform_->ads(), world().view());
   return j.dump();
 }
 
@@ -212,8 +213,10 @@ bool Simulator::run_line(const std::string& raw, std::ostream& out, std::string&
     eng::AdStandin& ads = platform_->ads();
     if (a[1] == "ready" || a[1] == "notready") {
       ads.set_ready(a[1] == "ready");
-    } else if (a[1] == "watch" || a[1] == "close") {
-      ads.end_video(a[1] == "watch");
+    } else if (a[1] == "watch") {
+      ads.end_video(true);
+    } else if (a[1] == "close") {
+      ads.close_card();
     } else {
       error = "unknown ad command " + q(a[1]) + " (ready, notready, watch or close)";
       return false;

@@ -29,7 +29,15 @@ namespace game {
   /* options */ X(sOptionIcons) X(sOptionRowMask)                                             \
   /* the menus: buttons, panels, close mark, storage cells */                                  \
   X(sButtonOptions) X(sButtonShop) X(sButtonStorage) X(sMenuOptions) X(sMenuStorage) X(sClose) \
-  X(sStorageFood)
+  X(sStorageFood)                                                                               \
+  /* the rewards: the offer panel and its buttons (ads) */                                     \
+  X(sWatchAdAsk) X(sPlayAd) X(sPlayAdx2) X(sSpendGem) X(sAccept)                               \
+  /* the boosters and the customer refresh (boost) */                                          \
+  X(sBoostSeeds) X(sBoostBasket) X(sGoldBasket1) X(sRefreshCustomers) X(sRefreshCustomerAd)     \
+  X(sAdCustomers)                                                                             \
+  /* the rewards: the chest and the daily spin (chest) */                                     \
+  X(sChest) X(sChest_notification) X(sNotification_back) X(sChestPanel) X(sSpinPanel)         \
+  X(sSpinWheel) X(iSpinGold) X(iSpinGems)
 
 // Every sound the rules play.
 #define PA_SOUNDS(X)                                                                            \
@@ -39,7 +47,9 @@ namespace game {
   /* land buying and plant selling */                                                         \
   X(clickpop1) X(landbuyopen) X(menuclose1) X(buyland2) X(Poof)                               \
   /* the menus: the other menu-opening sound */                                               \
-  X(plantsellopen)
+  X(plantsellopen)                                                                            \
+  /* the rewards: the chest and the daily spin (chest) */                                     \
+  X(chestsound) X(chestunlock) X(chestopen) X(SpinTick) X(SpinStart) X(prize1) X(prize2)
 
 #define PA_PICTURE_HANDLE(name) eng::SpriteId name = 0;
 #define PA_SOUND_HANDLE(name) eng::SoundId name = 0;

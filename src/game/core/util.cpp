@@ -2,6 +2,7 @@
 
 #include "game/core/controller.h"
 #include "game/core/effects.h"
+#include "game/rewards/ads.h"
 #include "game/save/saveload.h"
 #include "game/ui/menus.h"
 
@@ -55,6 +56,14 @@ void dim_farm(eng::World& w, bool on) {
 
 void close_menus(eng::World& w) {
   for (auto& b : w.all<oButton>()) b.open = 0;
+}
+
+void request_rewarded_video(eng::World& w) {
+  for (auto& a : w.all<oAds_Load>()) a.set_timer(0, 1);
+}
+
+void request_interstitial(eng::World& w) {
+  for (auto& a : w.all<oAds_Load>()) a.set_timer(3, 1);
 }
 
 }  // namespace game

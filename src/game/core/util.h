@@ -36,5 +36,11 @@ void notice_sale(eng::World& w);
 void dim_farm(eng::World& w, bool on);
 // Clears `open` of every menu button, so the buttons' mirroring closes their panels.
 void close_menus(eng::World& w);
+// A rewarded video has closed: the advert loader asks for the next one in the next frame (its
+// timer 0 set to 1; its 240-frame rhythm goes on from there).
+void request_rewarded_video(eng::World& w);
+// An unlock page has closed: the advert loader shows the interstitial in the next frame (its
+// timer 3 set to 1).
+void request_interstitial(eng::World& w);
 
 }  // namespace game

@@ -166,10 +166,8 @@ void oFoodUnlocked::on_draw() {
 void oFoodUnlocked::on_destroy() {
   eng::World& w = world();
   replace_customers(w);
-  // An interstitial advert between stages. Until the advert loader takes such requests, the
-  // page asks the service itself, and only when one is loaded.
-  eng::AdService* ads = w.platform().ads;
-  if (ads && ads->interstitial_status() == "Ready") ads->interstitial_show();
+  // An interstitial advert between stages, shown by the advert loader in the next frame.
+  request_interstitial(w);
 }
 
 // ---------------------------------------------------------------- finished page

@@ -3,7 +3,9 @@
 namespace headless {
 
 HeadlessPlatform::HeadlessPlatform(const Options& o)
-    : clock_(o.now), dialogs_(o.cards ? eng::Modal::Mode::Cards : eng::Modal::Mode::Recorded) {
+    : clock_(o.now),
+      dialogs_(o.cards ? eng::Modal::Mode::Cards : eng::Modal::Mode::Recorded),
+      ads_(eng::AdStandin::Options{.mode = eng::AdStandin::Mode::Scripted, .seed = 1, .shown = o.cards}) {
   if (o.save_dir) {
     storage_ = std::make_unique<eng::FileStorage>(*o.save_dir, o.fault);
   } else {

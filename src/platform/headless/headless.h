@@ -34,7 +34,9 @@ struct Options {
   int display_w = 2048, display_h = 2732;
   bool display_given = false;  // a real screen size: the view follows it
   // Messages and questions as cards over the frame that take the pointer, as on the desktop
-  // and in the browser; otherwise they are only recorded.
+  // and in the browser; otherwise they are only recorded. The advert stand-in likewise: with
+  // cards, its banner (which then takes its room) and its advert cards are drawn and its cards
+  // take the pointer; otherwise adverts are only counted.
   bool cards = false;
 };
 
@@ -61,7 +63,7 @@ class HeadlessPlatform : public eng::Frontend {
   ManualClock clock_;
   std::unique_ptr<eng::Storage> storage_;
   eng::Modal dialogs_;
-  eng::AdStandin ads_{eng::AdStandin::Options{.mode = eng::AdStandin::Mode::Scripted}};
+  eng::AdStandin ads_;
   eng::Platform platform_;
 };
 
