@@ -1,7 +1,8 @@
 // The soak: a seeded random player plays a game in progress for a long run of frames in the
-// sanitizer build (taps anywhere and on what is on screen, drags, long presses, the developer
-// keys, clock jumps forward and back, going to the background, advert events and answers to
-// the questions), and after every frame the farm is checked: no NaN or infinity in any field,
+// sanitizer build (taps anywhere, on what is on screen and on the buttons: the menus, land,
+// selling, the boosters, the chest, the spin and the advert offers; drags, long presses, the
+// developer keys, clock jumps forward and back, going to the background, advert events and
+// answers to the questions), and after every frame the farm is checked: no NaN or infinity in any field,
 // every saved value within its range (stocks 0 to 999, gold and gems not negative), one
 // customer per slot, bounded numbers of entities, timers and tweens. Every kRoundTrip frames,
 // and after anything that saves, the farm is saved, loaded into a fresh game and must come back
@@ -117,15 +118,38 @@ class Player {
     for (int i = 0; i < n; ++i) frame();
   }
 
-  // A point in view units, anywhere on the view or on something drawn there.
-  std::pair<double, double> somewhere() {
+  // What a player taps on purpose: the menus' buttons and rows, the land markers, selling,
+  // the boosters, the chest, the spin, the advert offers, the customers, the tray and the plants.
+  static const std::vector<const eng::KindInfo*>& buttons() {
+    static const std::vector<const eng::KindInfo*> kinds = [] {
+      std::vector<const eng::KindInfo*> k;
+      for (const char* name :
+           {"oOptions", "oShop", "oStorage", "oClose", "oSave", "oSound", "oMusic", "oReset", "oBuyGems",
+            "oRemoveAds", "oBuyLand_button", "oBuyland", "oSellPlant_button", "oSellButton", "oBuyFood",
+            "oDoublePlant", "oGoldBasket", "oChest", "oChest_notification", "oWatchAdAsk", "oPlayAddButton",
+            "oRefreshCustomers", "oRefreshCustomerAd", "oAdCustomers", "oSpin", "oSpinWheel", "oCustomer",
+            "oFood"})
+        if (const eng::KindInfo* i = eng::find_kind(name)) k.push_back(i);
+      return k;
+    }();
+    return kinds;
+  }
+  static bool is_button(const eng::Entity& e) {
+    for (const eng::KindInfo* k : buttons())
+      if (e.kind().is_a(*k)) return true;
+    return false;
+  }
+
+  // A point in view units, anywhere on the view or on something drawn there (with `aimed`,
+  // on something a player taps on purpose).
+  std::pair<double, double> somewhere(bool aimed = false) {
     const eng::ViewRect& v = w().view();
-    if (pick(3) == 0) return {uniform(0, v.w), uniform(0, v.h)};
+    if (!aimed && pick(3) == 0) return {uniform(0, v.w), uniform(0, v.h)};
     // The middle of a living entity in sight: a plant, a plot, a customer, a button, a marker,
     // a panel's row, a card's button.
     std::vector<eng::BBox> boxes;
     for (const auto& e : w().entities()) {
-      if (!e || !e->alive()) continue;
+      if (!e || !e->alive() || (aimed && !is_button(*e))) continue;
       const eng::BBox b = e->bbox();
       if (b.empty()) continue;
       const double cx = (b.left + b.right + 1) / 2 - v.x, cy = (b.top + b.bottom + 1) / 2 - v.y;
@@ -138,9 +162,10 @@ class Player {
 
   void act() {
     const int roll = pick(100);
-    if (roll < 35) {  // a tap
-      ++counts_["taps"];
-      auto [x, y] = somewhere();
+    if (roll < 35) {  // a tap, on a button or a plant for half of them
+      const bool aimed = pick(2) == 0;
+      ++counts_[aimed ? "taps on buttons" : "taps"];
+      auto [x, y] = somewhere(aimed);
       line("vpress " + num(x) + " " + num(y));
       frames(1 + pick(3));
       line("release");
