@@ -223,8 +223,8 @@ TEST(SaveDamage, PlantAndPlotValuesAreClampedIntoTheirRanges) {
       {"foodinside", 1e6, 41},
       {"foodcreateammount", 1e6, 40},
       {"x", -500, 0},
-      {"x", 1e9, game::kFarmWidth},
-      {"y", 1e9, game::kFarmHeight},
+      {"x", 1e9, game::kLastCellX},
+      {"y", 1e9, game::kLastCellY},
       {"image_index", 50, 8},
   };
   for (const Case& c : cases) {

@@ -25,12 +25,15 @@ struct RecordMember {
 
 // Where a field entity stands and which frame of its picture it shows: the whole plot record,
 // and the first part of a plant's (the entity lists these among its own fields). Positions lie
-// in the farm room (the developer's middle press may put a plot anywhere in it); the frames are a
-// plant's 0 to 8 (a plot has 4, and its picture wraps past them).
+// in the farm room (the developer's middle press may put a plot anywhere in it), up to the last
+// cell's place: plants and plots snap to the 32-unit cells, and a place past the last cell
+// would snap beyond the range (1,374 to 1,376) and never load back as it was saved. The frames
+// are a plant's 0 to 8 (a plot has 4, and its picture wraps past them).
+inline constexpr double kLastCellX = kFarmWidth - kFarmWidth % 32, kLastCellY = kFarmHeight - kFarmHeight % 32;
 inline constexpr std::array<RecordMember<eng::Entity>, 3> kCellRecord = {{
     //  key            member                      range                   fallback
-    {"x",              &eng::Entity::x,            {0, kFarmWidth},        0},
-    {"y",              &eng::Entity::y,            {0, kFarmHeight},       0},
+    {"x",              &eng::Entity::x,            {0, kLastCellX},        0},
+    {"y",              &eng::Entity::y,            {0, kLastCellY},        0},
     {"image_index",    &eng::Entity::image_index,  {0, 8, true},           0},
 }};
 

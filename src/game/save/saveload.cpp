@@ -179,10 +179,12 @@ eng::Json plants_document(const eng::World& w) {
     // A bare oFood names no crop and could not come back.
     if (!crop_by_kind(p.kind().name)) continue;
     eng::Json r = record(p);
-    // A plant in the finger is saved where it was picked up from.
+    // A plant in the finger is saved where it was picked up from. Either place is written as
+    // the cell the plant settles on when still (it may be in a hop, a bounce or a slide), so
+    // the file never holds a plant between cells.
     write_part(r, kCellRecord, [&p](const RecordMember<eng::Entity>& m) {
-      if (p.drag == 1 && m.member == &eng::Entity::x) return p.xpre;
-      if (p.drag == 1 && m.member == &eng::Entity::y) return p.ypre;
+      if (m.member == &eng::Entity::x) return snap32(p.drag == 1 ? p.xpre : p.x);
+      if (m.member == &eng::Entity::y) return snap32(p.drag == 1 ? p.ypre : p.y);
       return p.*m.member;
     });
     write_part(r, kPlantRecord, [&p](const RecordMember<oFood>& m) { return p.*m.member; });
