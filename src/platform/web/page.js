@@ -380,6 +380,16 @@ var paPage = (function () {
   // ---- start-up: read the save folder in from IndexedDB, and only then run the game
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
+    // This file system's rename over an existing file leaves the replaced file findable by its
+    // name: once the new one is removed, the old one (an earlier save's farm) answers to the
+    // name again, and its contents are never freed. The target goes first, so every save's
+    // rename finds its name free; nothing runs between the two steps.
+    var rename = FS.rename;
+    FS.rename = function (from, to) {
+      var target = FS.analyzePath(to);
+      if (target.exists && target.object && FS.isFile(target.object.mode) && FS.analyzePath(from).exists) FS.unlink(to);
+      return rename.call(FS, from, to);
+    };
     FS.mkdir('/save');
     FS.mount(IDBFS, {}, '/save');
     addRunDependency('pa-save-folder');
