@@ -247,6 +247,8 @@ void oFood::on_step() {
   if (s < 0) s = 0;
   g.secondsoffline = s;
   if (foodcreatetime > 0) foodinside += std::floor(s / foodcreatetime);
+  // A credit past any number (an interval set near zero) is a full plant, never infinity.
+  if (!std::isfinite(foodinside)) foodinside = foodlimit;
 }
 
 void oFood::on_end_step() {

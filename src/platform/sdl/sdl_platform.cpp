@@ -116,16 +116,28 @@ class Screen {
 
   // Opens the window hidden at `view` size; false (with SDL's reason) when no display can
   // take one.
-  bool open(Size view) {
+  bool open(Size view, const eng::Image& icon) {
     win_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, view.w, view.h,
                             SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!win_) return false;
+    set_icon(icon);
     // Vsync is left off: the game keeps its own clock, so presenting never has to wait.
     ren_ = SDL_CreateRenderer(win_, -1, 0);
     if (!ren_) ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_SOFTWARE);
     return ren_ != nullptr;
   }
   SDL_Window* window() const { return win_; }
+
+  // SDL copies the pixels, so the surface only wraps the image for the call.
+  void set_icon(const eng::Image& icon) {
+    if (icon.w <= 0 || icon.h <= 0) return;
+    void* px = const_cast<eng::Rgba*>(icon.px.data());
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px, icon.w, icon.h, 32, icon.w * 4,
+                                                        SDL_PIXELFORMAT_RGBA32);
+    if (!s) return;  // the window keeps the system's icon
+    SDL_SetWindowIcon(win_, s);
+    SDL_FreeSurface(s);
+  }
 
   // Sizes the window to the view's shown size on its screen's usable area (fit.h), centred
   // there. A fullscreen or maximised window is left as the player made it; the frame is fitted
@@ -441,7 +453,7 @@ bool Desktop::open() {
   impl_->video.emplace();
   if (!impl_->video->ok) return no_display(SDL_GetError());
   // 304 x 406 is what the desktop display set-up makes; the real view is read after it runs.
-  if (!impl_->screen.open({304, 406})) return no_display(SDL_GetError());
+  if (!impl_->screen.open({304, 406}, impl_->opt.icon)) return no_display(SDL_GetError());
   return true;
 }
 

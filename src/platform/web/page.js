@@ -4,9 +4,10 @@
 // going away. The game's side (web_platform.cpp) hands all of it to the host that runs the game,
 // which decides what the game hears (which pointer plays, for one) and what is shown.
 //
-// For tests and the curious, `window.pocketAcres` reports what the page is doing: whether the
-// first frame is up, how many copies to IndexedDB have completed, the game's state as JSON, and
-// where a point of the room lies on the page.
+// For tests and the curious, `window.pocketAcres` reports what the page is doing: its build,
+// whether the browser keeps its storage, whether the first frame is up, how many copies to
+// IndexedDB have completed, the game's state as JSON, and where a point of the room lies on the
+// page.
 
 var paPage = (function () {
   'use strict';
@@ -68,10 +69,34 @@ var paPage = (function () {
     }
   }
 
+  // ---- keeping the farm: at the first save the browser is asked to keep the site's storage,
+  // so a farm in IndexedDB is not evicted silently when the device runs short of room. The
+  // answer: 'granted' or 'denied'; 'unavailable' where the page is no secure context (the
+  // browser offers no such storage there) or the browser has no such request; 'unasked' before
+  // the first save.
+  var persist = 'unasked';
+  function askPersist() {
+    if (persist !== 'unasked') return;
+    var st = navigator.storage;
+    if (!window.isSecureContext || !st || !st.persist) {
+      persist = 'unavailable';
+      return;
+    }
+    persist = 'asking';
+    (st.persisted ? st.persisted() : Promise.resolve(false)).then(function (kept) {
+      return kept || st.persist();
+    }).then(function (granted) {
+      persist = granted ? 'granted' : 'denied';
+    }, function () {
+      persist = 'unavailable';
+    });
+  }
+
   // Copies the save folder to IndexedDB. One copy at a time: changes made while one runs are
   // taken by another right after it. `done` is called once a copy that began after this request
   // has finished (with its error, if any).
   function syncOut(done) {
+    askPersist();
     sync.requested++;
     if (done) sync.waiters.push(done);
     if (sync.running) {
@@ -370,6 +395,11 @@ var paPage = (function () {
 
   window.pocketAcres = {
     get ready() { return shown; },
+    // The build this page is of (its service worker's cache is named after it).
+    get build() { return document.documentElement.getAttribute('data-build') || ''; },
+    // The answer to keeping the site's storage: 'unasked', 'asking', 'granted', 'denied' or
+    // 'unavailable'.
+    get persist() { return persist; },
     get ended() { return isEnded; },
     // The text of the card up after the game ended ('' before).
     get endCard() { return endCard; },
