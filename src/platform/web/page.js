@@ -16,6 +16,8 @@ var paPage = (function () {
   var body = document.body;
   var ctx = canvas.getContext('2d', { alpha: false });
   var image = null;
+  var imageAt = 0;     // where in the module's memory `image` looks
+  var firstFrameAt = 0; // ms from the navigation's start to the first frame on the canvas
   var running = false; // main has run: the exported functions may be called
   var shown = false;   // the first frame is on the canvas
   var isEnded = false;
@@ -60,11 +62,17 @@ var paPage = (function () {
       image = null;
     }
     fit(cssW, cssH, smooth);
-    if (!image) image = ctx.createImageData(w, h);
-    image.data.set(HEAPU8.subarray(px, px + w * h * 4));
+    // The frame is shown straight from the module's memory, with no copy of our own: the image
+    // looks at the framebuffer's bytes, and is made anew only when they move (the frame is
+    // reallocated, or the memory grew and its old buffer was dropped).
+    if (!image || imageAt !== px || image.data.buffer !== HEAPU8.buffer) {
+      image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, px, w * h * 4), w, h);
+      imageAt = px;
+    }
     ctx.putImageData(image, 0, 0);
     if (!shown) {
       shown = true;
+      firstFrameAt = performance.now();
       body.classList.add('playing');
     }
   }
@@ -395,6 +403,7 @@ var paPage = (function () {
 
   window.pocketAcres = {
     get ready() { return shown; },
+    get firstFrameMs() { return firstFrameAt; },
     // The build this page is of (its service worker's cache is named after it).
     get build() { return document.documentElement.getAttribute('data-build') || ''; },
     // The answer to keeping the site's storage: 'unasked', 'asking', 'granted', 'denied' or
