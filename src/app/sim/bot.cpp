@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -23,6 +24,7 @@
 #include "game/rewards/offers.h"
 #include "game/rewards/spin.h"
 #include "game/shop/land.h"
+#include "game/shop/sellplant.h"
 #include "game/shop/tray.h"
 #include "game/ui/menus.h"
 #include "game/ui/tutorial.h"
@@ -189,6 +191,12 @@ void Bot::note_unlock() {
   if (o_.log)
     *o_.log << "bot: unlocked " << (crop == 27 ? "the finished page" : game::crop_name(crop)) << " at frame "
             << frames_ << ", in-game " << clock_text(eng::seconds_between(start_clock_, w.now())) << "\n";
+  if (std::getenv("PA_BOT_KINDS")) {
+    std::map<std::string, int> kinds;
+    for (auto& e : w.entities())
+      if (e) ++kinds[e->kind().name];
+    for (auto& [k, n] : kinds) std::cerr << "  " << k << " " << n << "\n";
+  }
   last_unlocked_ = crop;
   stage_frames_ = 0;
   stage_away_ = 0;
@@ -237,6 +245,7 @@ bool Bot::act() {
   if (merge()) return true;
   if (buy_seedling()) return true;
   if (buy_land()) return true;
+  if (make_room()) return true;
   if (open_storage_once()) return true;
   return false;
 }
@@ -668,6 +677,62 @@ bool Bot::buy_land() {
     frames(35);
   }
   return bought;
+}
+
+// A crop that waiting orders ask for has no plant, no plot is free and the gold does not reach
+// more land: a plant of a crop the farm has twice (or one nobody waits for) is sold to make room.
+bool Bot::make_room() {
+  eng::World& w = s_.world();
+  if (w.exists<game::oSoilempty>() || gs().gold >= gs().landcost) return false;
+  std::map<int, int> plants, wanted;
+  for (auto& p : w.all<game::oFood>()) ++plants[int(p.i)];
+  for (auto& c : w.all<game::oCustomer>())
+    if (c.collected == 0 && c.leaving == 0 && c.y > 0) ++wanted[c.wanted()];
+  if (const game::oBoss* b = w.first<game::oBoss>()) ++wanted[int(b->want)];
+  bool missing = false;
+  for (auto& [c, n] : wanted)
+    if (game::valid_crop(c) && plants[c] == 0 && gs().gold >= game::entry_cost(c, gs().foodunlocked))
+      missing = true;
+  if (!missing || w.count<game::oFood>() < 2) return false;
+  const game::oFood* victim = nullptr;
+  auto rank = [&](const game::oFood& p) { return (plants[int(p.i)] >= 2 ? 0 : 1e12) + p.price; };
+  for (auto& p : w.all<game::oFood>()) {
+    if (p.level < 1 || p.moving() || p.popping()) continue;
+    if (plants[int(p.i)] < 2 && wanted[int(p.i)] > 0) continue;
+    if (!victim || rank(p) < rank(*victim)) victim = &p;
+  }
+  if (!victim) return false;
+  const eng::EntityId id = victim->id();
+  const game::oShop* shop = w.first<game::oShop>();
+  if (!shop || !shop->visible) return false;
+  Point p = centre(*shop);
+  tap(p.x, p.y);
+  frames(25);
+  if (const game::oSellPlant_button* b = w.first<game::oSellPlant_button>()) {
+    p = centre(*b);
+    tap(p.x, p.y);
+    frames(30);
+  }
+  if (gs().landbuying != game::kModeSellPlants) return true;
+  if (eng::Entity* v = w.get(id)) {
+    p = centre(*v);
+    tap(p.x, p.y);
+    frames(3);
+  }
+  if (const game::oSellPlantCont* panel = w.first<game::oSellPlantCont>()) {
+    if (eng::Entity* b = w.get(panel->sell_button); b && gs().sellplantselected == id) {
+      p = centre(*b);
+      tap(p.x, p.y);
+      frames(5);
+    }
+  }
+  if (const game::oSellPlantCont* panel = w.first<game::oSellPlantCont>(); panel && gs().landbuying != 0)
+    if (eng::Entity* c = w.get(panel->close_mark)) {
+      p = centre(*c);
+      tap(p.x, p.y);
+    }
+  frames(35);
+  return true;
 }
 
 // A look at the storage once, as the first minutes of a game teach.

@@ -75,6 +75,7 @@ class Bot {
   bool merge();
   bool buy_seedling();
   bool buy_land();
+  bool make_room();
   bool open_storage_once();
   void wait_idle();
 
