@@ -68,6 +68,35 @@ std::string clock_text(double seconds) {
   return buf;
 }
 
+// What the farm holds and what its orders ask for, crop by crop, as a player reads the field,
+// the orders and the storage.
+struct Needs {
+  std::map<int, double> need;    // asked for (the waiting orders, the boss's, or the next boss's) beyond the stock
+  std::map<int, double> supply;  // what the plants hold when full
+  std::map<int, int> plants, lone;  // plants; seedlings and level-1 plants (merge partners)
+};
+
+Needs read_needs(eng::World& w) {
+  Needs n;
+  for (auto& p : w.all<game::oFood>()) {
+    const int c = int(p.i);
+    ++n.plants[c];
+    n.supply[c] += p.level < 1 ? 1 : game::production_for(int(p.level)).limit;
+    if (p.level <= 1) ++n.lone[c];
+  }
+  std::map<int, double> asked;
+  for (auto& c : w.all<game::oCustomer>())
+    if (c.collected == 0 && c.leaving == 0 && c.y > 0 && game::valid_crop(c.wanted())) asked[c.wanted()] += c.wantnumber;
+  // The boss asks for the newest crop: a player grows it all along the stage.
+  if (const game::oBoss* b = w.first<game::oBoss>()) {
+    if (b->collected == 0 && game::valid_crop(int(b->want))) asked[int(b->want)] += b->wantnumber;
+  } else if (game::valid_crop(int(gs().foodunlocked))) {
+    asked[int(gs().foodunlocked)] += game::boss_wantnumber(gs().foodunlocked);
+  }
+  for (auto& [c, a] : asked) n.need[c] = std::max(0.0, a - *gs().stock(c));
+  return n;
+}
+
 }  // namespace
 
 Bot::Bot(Simulator& s, const BotOptions& o) : s_(s), o_(o) {
@@ -239,14 +268,19 @@ bool Bot::act() {
     frames(5);
     return true;
   }
-  if (serve_boss()) return true;
-  if (sell()) return true;
-  if (harvest(false)) return true;
-  if (merge()) return true;
-  if (buy_seedling()) return true;
-  if (buy_land()) return true;
-  if (make_room()) return true;
-  if (open_storage_once()) return true;
+  static const bool trace = std::getenv("PA_BOT_TRACE") != nullptr;
+  auto did = [&](bool done, const char* what) {
+    if (done && trace) std::cerr << "bot: " << frames_ << " " << what << " gold " << gs().gold << "\n";
+    return done;
+  };
+  if (did(serve_boss(), "boss")) return true;
+  if (did(sell(), "sell")) return true;
+  if (did(harvest(false), "harvest")) return true;
+  if (did(merge(), "merge")) return true;
+  if (did(buy_seedling(), "seedling")) return true;
+  if (did(buy_land(), "land")) return true;
+  if (did(make_room(), "make room")) return true;
+  if (did(open_storage_once(), "storage")) return true;
   return false;
 }
 
@@ -455,6 +489,9 @@ bool Bot::sell() {
     if (boss && boss->collected == 0 && c.wanted() == game::CropId(boss->want) &&
         *gs().stock(c.wanted()) - c.wantnumber < boss->wantnumber)
       continue;
+    // The boss holds the tray still: before the sale that fills the bar, the newest crop's
+    // entry is brought into sight, so its seedlings can be bought while the boss waits.
+    if (!boss && gs().level + c.want >= gs().levelneeded) scroll_tray_to(int(gs().foodunlocked));
     const Point p = centre(c);
     tap(p.x, p.y);
     return true;
@@ -537,40 +574,31 @@ bool Bot::buy_seedling() {
   eng::World& w = s_.world();
   if (!w.exists<game::oSoilempty>()) return false;
   const int f = int(gs().foodunlocked);
-  std::map<int, double> demand, supply;
-  std::map<int, int> plants, lone;
-  for (auto& p : w.all<game::oFood>()) {
-    const int c = int(p.i);
-    ++plants[c];
-    supply[c] += p.level < 1 ? 1 : game::production_for(int(p.level)).limit;
-    if (p.level <= 1) ++lone[c];
-  }
-  for (auto& c : w.all<game::oCustomer>())
-    if (c.collected == 0 && c.leaving == 0 && game::valid_crop(c.wanted()))
-      demand[c.wanted()] += std::max(0.0, c.wantnumber - *gs().stock(c.wanted()));
-  if (const game::oBoss* b = w.first<game::oBoss>(); b && game::valid_crop(int(b->want)))
-    demand[int(b->want)] += std::max(0.0, b->wantnumber - *gs().stock(int(b->want)));
-  int best = 0;
-  double best_score = -1;
+  Needs n = read_needs(w);
+  std::vector<std::pair<double, int>> ranked;
   for (int c = 1; c <= f && c <= game::kCrops; ++c) {
-    double score = demand[c] / (1 + supply[c]);
-    if (plants[c] == 0) score += 1e6;
-    if (lone[c] % 2 == 1) score *= 1.5;  // a partner to merge with
+    double score = n.need[c] / (1 + n.supply[c]);
+    if (n.plants[c] == 0) score += 1e6;
+    if (n.lone[c] % 2 == 1) score *= 1.5;  // a partner to merge with
     score += 1e-3 * c;                     // otherwise the dearer crop, which pays more
-    if (score > best_score) {
-      best_score = score;
-      best = c;
-    }
+    ranked.push_back({score, c});
   }
-  if (best == 0) return false;
-  const double cost = game::entry_cost(best, f);
-  if (gs().gold < cost) return false;
-  return tray_tap(best);
+  std::sort(ranked.rbegin(), ranked.rend());
+  // The crop wanted most; while the boss holds the tray still, the first one in sight. Gold short
+  // of the seedling is kept for it.
+  const bool boss = w.exists<game::oBoss>();
+  for (auto [score, c] : ranked) {
+    if (gs().gold < game::entry_cost(c, f)) return false;
+    if (!boss || scroll_tray_to(c)) return tray_tap(c);
+  }
+  return false;
 }
 
 bool Bot::scroll_tray_to(int crop) {
   eng::World& w = s_.world();
-  for (int attempt = 0; attempt < 8; ++attempt) {
+  // While the boss is here the tray stands still: only the entries in sight can be bought.
+  const int attempts = w.exists<game::oBoss>() ? 1 : 8;
+  for (int attempt = 0; attempt < attempts; ++attempt) {
     const game::oBuyFood* entry = nullptr;
     for (auto& e : w.all<game::oBuyFood>())
       if (int(e.crop) == crop) entry = &e;
@@ -583,6 +611,7 @@ bool Bot::scroll_tray_to(int crop) {
     const double left = std::max(v.x + 64, tray->x + 4);
     const eng::BBox box = entry->bbox();
     if (box.left >= left && box.right <= right) return true;
+    if (attempts == 1) return false;
     const double target = (left + right) / 2;
     const double d = std::clamp(target - (box.left + box.right) / 2, -120.0, 120.0);
     const double y = (box.top + box.bottom) / 2;
@@ -622,7 +651,7 @@ bool Bot::tray_tap(int crop) {
 // More land, from the shop's BUY LAND, on cells that keep the field inside the view.
 bool Bot::buy_land() {
   eng::World& w = s_.world();
-  if (w.exists<game::oSoilempty>() || gs().gold < gs().landcost) return false;
+  if (land_full_ || w.exists<game::oSoilempty>() || gs().gold < gs().landcost) return false;
   const eng::ViewRect& v = w.view();
   const game::oFoodtray* tray = w.first<game::oFoodtray>();
   const double bottom = (tray ? tray->y : v.y + v.h - 40) - 8;
@@ -662,7 +691,10 @@ bool Bot::buy_land() {
         best = &m;
       }
     }
-    if (!best) break;
+    if (!best) {
+      land_full_ = true;  // the view holds no more plots
+      break;
+    }
     const double before = gs().gold;
     tap(best->x + 16, best->y + 16);
     frames(12);
@@ -683,24 +715,37 @@ bool Bot::buy_land() {
 // more land: a plant of a crop the farm has twice (or one nobody waits for) is sold to make room.
 bool Bot::make_room() {
   eng::World& w = s_.world();
-  if (w.exists<game::oSoilempty>() || gs().gold >= gs().landcost) return false;
-  std::map<int, int> plants, wanted;
-  for (auto& p : w.all<game::oFood>()) ++plants[int(p.i)];
-  for (auto& c : w.all<game::oCustomer>())
-    if (c.collected == 0 && c.leaving == 0 && c.y > 0) ++wanted[c.wanted()];
-  if (const game::oBoss* b = w.first<game::oBoss>()) ++wanted[int(b->want)];
-  bool missing = false;
-  for (auto& [c, n] : wanted)
-    if (game::valid_crop(c) && plants[c] == 0 && gs().gold >= game::entry_cost(c, gs().foodunlocked))
-      missing = true;
-  if (!missing || w.count<game::oFood>() < 2) return false;
-  const game::oFood* victim = nullptr;
-  auto rank = [&](const game::oFood& p) { return (plants[int(p.i)] >= 2 ? 0 : 1e12) + p.price; };
-  for (auto& p : w.all<game::oFood>()) {
-    if (p.level < 1 || p.moving() || p.popping()) continue;
-    if (plants[int(p.i)] < 2 && wanted[int(p.i)] > 0) continue;
-    if (!victim || rank(p) < rank(*victim)) victim = &p;
+  if (w.exists<game::oSoilempty>() || (gs().gold >= gs().landcost && !land_full_)) return false;
+  if (w.count<game::oFood>() < 2) return false;
+  Needs n = read_needs(w);
+  // The crop most short of what is asked, when its plants could not fill the gap in one go.
+  int target = 0;
+  double best = 0;
+  for (auto& [c, need] : n.need) {
+    if (need <= n.supply[c] || gs().gold < game::entry_cost(c, gs().foodunlocked)) continue;
+    const double score = need / (1 + n.supply[c]) + (n.plants[c] == 0 ? 1e6 : 0);
+    if (score > best) {
+      best = score;
+      target = c;
+    }
   }
+  if (!target) return false;
+  // A plant whose crop nobody needs and the storage holds plenty of (the cheapest such), or, for a
+  // crop the farm lacks altogether, the cheapest of a crop it has twice.
+  auto spare = [&](int c) {
+    const double stock = *gs().stock(c);
+    return c != target && n.need[c] == 0 && (stock >= 600 || (n.plants[c] >= 2 && stock >= 200));
+  };
+  const game::oFood* victim = nullptr;
+  for (auto& p : w.all<game::oFood>()) {
+    if (p.level < 1 || p.moving() || p.popping() || !spare(int(p.i))) continue;
+    if (!victim || p.price < victim->price) victim = &p;
+  }
+  if (!victim && n.plants[target] == 0)
+    for (auto& p : w.all<game::oFood>()) {
+      if (p.level < 1 || p.moving() || p.popping() || int(p.i) == target || n.plants[int(p.i)] < 2) continue;
+      if (!victim || p.price < victim->price) victim = &p;
+    }
   if (!victim) return false;
   const eng::EntityId id = victim->id();
   const game::oShop* shop = w.first<game::oShop>();

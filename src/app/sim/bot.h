@@ -94,6 +94,7 @@ class Bot {
   double start_clock_ = 0, stage_clock_ = 0;
   int last_unlocked_ = 0;
   bool storage_seen_ = false;
+  bool land_full_ = false;
   int idle_rounds_ = 0;
   long long last_shot_frame_ = -1;
   int shot_pending_ = 0;
