@@ -76,6 +76,9 @@ struct Needs {
   std::map<int, int> plants, lone;  // plants; seedlings and level-1 plants (merge partners)
 };
 
+// Nobody asks for the crop and the storage holds plenty of it.
+bool well_stocked(Needs& n, int c) { return n.need[c] == 0 && *gs().stock(c) >= 600; }
+
 Needs read_needs(eng::World& w) {
   Needs n;
   for (auto& p : w.all<game::oFood>()) {
@@ -249,8 +252,16 @@ bool Bot::act() {
   if (handle_adverts()) return true;
   if (handle_pages()) return true;
   if (shot_pending_ && !farm_held(s_.world())) {
+    // Once the new row of customers stands.
+    int standing = 0;
+    for (auto& c : s_.world().all<game::oCustomer>()) standing += at_rest(c) ? 1 : 0;
+    if (standing < 5 && ++shot_wait_ < 30) {
+      frames(5);
+      return true;
+    }
     screenshot_at(shot_pending_);
     shot_pending_ = 0;
+    shot_wait_ = 0;
   }
   if (handle_rewards()) return true;
   if (s_.world().exists<game::oTutorial>()) return handle_tutorial();
@@ -405,6 +416,10 @@ bool Bot::handle_tutorial() {
   const game::oTutorial* t = w.first<game::oTutorial>();
   const int stage = int(t->stage);
   const eng::ViewRect& v = w.view();
+  static const bool trace = std::getenv("PA_BOT_TRACE") != nullptr;
+  if (trace)
+    std::cerr << "bot: " << frames_ << " tutorial stage " << stage << " gold " << gs().gold << " mode "
+              << gs().landbuying << " markers " << w.count<game::oBuyland>() << "\n";
   switch (stage) {
     case 1:
       if (tray_tap(1)) return true;
@@ -450,11 +465,10 @@ bool Bot::handle_tutorial() {
           return true;
         }
       } else {
-        // Markers answer only near the view's centre, just below it.
-        const double cx = v.x + v.w / 2, cy = v.y + v.h / 2 + 16;
+        // Only the markers the spotlight shows answer.
         for (auto& m : w.all<game::oBuyland>()) {
           const Point p = centre(m);
-          if (std::abs(p.x - cx) < 32 && std::abs(p.y - cy) < 32 && m.visible) {
+          if (m.visible) {
             tap(p.x, p.y);
             frames(12);
             return true;
@@ -525,6 +539,12 @@ bool Bot::harvest(bool only_full) {
     if (w.exists<game::oTutorial>()) useful = true;
   }
   if (!useful) return false;
+  static const bool trace = std::getenv("PA_BOT_TRACE") != nullptr;
+  if (trace)
+    for (auto& p : w.all<game::oFood>())
+      if (p.level >= 1 && p.foodinside > 0)
+        std::cerr << "bot:   plant " << p.i << " level " << p.level << " at " << p.x << "," << p.y << " holds "
+                  << p.foodinside << "/" << p.foodlimit << "\n";
   const game::oBasket_button* button = w.first<game::oBasket_button>();
   if (!button || w.exists<game::oBasket>()) return false;
   // Plants in reading order, so the sweep goes row by row.
@@ -578,7 +598,8 @@ bool Bot::buy_seedling() {
   std::vector<std::pair<double, int>> ranked;
   for (int c = 1; c <= f && c <= game::kCrops; ++c) {
     double score = n.need[c] / (1 + n.supply[c]);
-    if (n.plants[c] == 0) score += 1e6;
+    // A crop without a plant comes first, unless the storage is full of it and nobody asks.
+    if (n.plants[c] == 0 && !well_stocked(n, c)) score += 1e6;
     if (n.lone[c] % 2 == 1) score *= 1.5;  // a partner to merge with
     score += 1e-3 * c;                     // otherwise the dearer crop, which pays more
     ranked.push_back({score, c});
@@ -733,8 +754,7 @@ bool Bot::make_room() {
   // A plant whose crop nobody needs and the storage holds plenty of (the cheapest such), or, for a
   // crop the farm lacks altogether, the cheapest of a crop it has twice.
   auto spare = [&](int c) {
-    const double stock = *gs().stock(c);
-    return c != target && n.need[c] == 0 && (stock >= 600 || (n.plants[c] >= 2 && stock >= 200));
+    return c != target && (well_stocked(n, c) || (n.need[c] == 0 && n.plants[c] >= 2 && *gs().stock(c) >= 200));
   };
   const game::oFood* victim = nullptr;
   for (auto& p : w.all<game::oFood>()) {

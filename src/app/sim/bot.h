@@ -96,7 +96,7 @@ class Bot {
   bool storage_seen_ = false;
   bool land_full_ = false;
   int idle_rounds_ = 0;
-  long long last_shot_frame_ = -1;
+  int shot_wait_ = 0;
   int shot_pending_ = 0;
 };
 
