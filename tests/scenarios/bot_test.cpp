@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/sim/bot.h"
+#include "game/core/controller.h"
 #include "game/core/state.h"
 #include "game/farm/food.h"
 #include "game/harness.h"
@@ -63,8 +64,9 @@ Stamp stamp(const fs::path& dir) {
   return s;
 }
 
-// Every frame: no negative gold or gems, every stock a whole number in range, at most one
-// customer per slot, and a save just written loads again with the same gold and plants.
+// Every frame: no negative gold or gems, every stock a whole number from 0 to the cap, at most one
+// customer per slot, and the save files, whenever one is written, load again as the farm that
+// was saved, with its gold and its plants.
 class Checker {
  public:
   Checker(sim::Simulator& s, const fs::path& dir) : s_(s), dir_(dir), last_(stamp(dir)) {}
@@ -76,7 +78,8 @@ class Checker {
     if (g.gold < 0 || g.gems < 0) fail("gold " + std::to_string(g.gold) + ", gems " + std::to_string(g.gems));
     for (int c = 1; c <= game::kCrops; ++c) {
       const double v = *g.stock(c);
-      if (!(v >= 0 && v < 1e9 && v == std::floor(v))) fail(std::string("stock of ") + game::crop_name(c));
+      if (!(v >= 0 && v <= game::oCont::kStockCap && v == std::floor(v)))
+        fail(std::string("stock of ") + game::crop_name(c) + " " + std::to_string(v));
     }
     int slots[6] = {};
     for (auto& c : w.all<game::oCustomer>()) {
@@ -85,10 +88,17 @@ class Checker {
     }
     const Stamp now = stamp(dir_);
     if (!(now == last_)) {
+      // The plants and the settings are written together, in the frame's timers, before its
+      // input: they hold the farm as the frame before left it (or as this one stands). A write
+      // of the plots alone leaves them as they were.
+      if (now.times[0] != last_.times[0] || now.times[2] != last_.times[2])
+        written_ = {{{prev_gold_, prev_plants_}, {g.gold, int(w.count<game::oFood>())}}};
       last_ = now;
       ++saves_;
-      check_save(g.gold, int(w.count<game::oFood>()));
+      check_save();
     }
+    prev_gold_ = g.gold;
+    prev_plants_ = int(w.count<game::oFood>());
   }
   int saves() const { return saves_; }
   int frames() const { return frames_; }
@@ -99,7 +109,7 @@ class Checker {
   }
   // The three files as they stand, in a folder of their own, loaded by a new game (another
   // farmsim: the game's record is one per process).
-  void check_save(double gold, int plants) {
+  void check_save() {
     const fs::path copy = dir_.string() + "_load";
     fs::remove_all(copy);
     fs::create_directories(copy);
@@ -117,9 +127,12 @@ class Checker {
       fail("save " + std::to_string(saves_) + " does not load: " + out);
       return;
     }
-    if (st["room"] != "rFarm" || st["gold"] != gold || int(fd.size()) != plants)
+    bool same = false;
+    for (const auto& [gold, plants] : written_) same = same || (st["gold"] == gold && int(fd.size()) == plants);
+    if (st["room"] != "rFarm" || !same)
       fail("save " + std::to_string(saves_) + " loads with gold " + st["gold"].dump() + " and " +
-           std::to_string(fd.size()) + " plants, not " + std::to_string(gold) + " and " + std::to_string(plants));
+           std::to_string(fd.size()) + " plants, not the farm as it was written: gold " +
+           std::to_string(written_[1].first) + " and " + std::to_string(written_[1].second) + " plants");
     for (const auto& f : fs::directory_iterator(copy))
       if (f.path().filename().string().find(".bad-") != std::string::npos)
         fail("save " + std::to_string(saves_) + " has a file that cannot be used: " + f.path().string());
@@ -129,6 +142,9 @@ class Checker {
   fs::path dir_;
   Stamp last_;
   int saves_ = 0, frames_ = 0, failures_ = 0;
+  double prev_gold_ = 0;
+  int prev_plants_ = 0;
+  std::array<std::pair<double, int>, 2> written_{};  // the farm the last plants and settings hold
 };
 
 // A bot game from a new farm to the wheat unlock; its table.

@@ -159,6 +159,9 @@ void Bot::away(double seconds) {
 
 bool Bot::play() {
   eng::World& w = s_.world();
+  // farmsim's advert service answers as its script says: for a bot that takes offers it has a
+  // video ready whenever one is asked for (farmsim's `ad ready`).
+  if (o_.ads) s_.platform().ads().set_ready(true);
   frames(2);
   last_unlocked_ = int(gs().foodunlocked);
   stage_clock_ = w.now();
