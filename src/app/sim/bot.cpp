@@ -226,12 +226,6 @@ void Bot::note_unlock() {
   if (o_.log)
     *o_.log << "bot: unlocked " << (crop == 27 ? "the finished page" : game::crop_name(crop)) << " at frame "
             << frames_ << ", in-game " << clock_text(eng::seconds_between(start_clock_, w.now())) << "\n";
-  if (std::getenv("PA_BOT_KINDS")) {
-    std::map<std::string, int> kinds;
-    for (auto& e : w.entities())
-      if (e) ++kinds[e->kind().name];
-    for (auto& [k, n] : kinds) std::cerr << "  " << k << " " << n << "\n";
-  }
   last_unlocked_ = crop;
   stage_frames_ = 0;
   stage_away_ = 0;
