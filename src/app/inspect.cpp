@@ -118,6 +118,7 @@ void add_advert_json(Json& j, const eng::AdStandin& ads, const eng::ViewRect& vi
   a["frames_left"] = ads.frames_left();
   a["interstitials_shown"] = ads.interstitials_shown();
   a["rewards_shown"] = ads.rewards_shown();
+  a["reward_ready"] = ads.reward_ready();
   const auto banner = ads.banner_box(view.w, view.h);
   a["banner"] = banner ? box(*banner) : Json(nullptr);
   const auto card = ads.card_layout(view.w, view.h);

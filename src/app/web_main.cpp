@@ -50,6 +50,7 @@ EMSCRIPTEN_KEEPALIVE const char* pa_state_json() {
   j["audio_render"] = w.audio_render;
   j["plants"] = entities_json("oFood");
   app::add_dialogs_json(j, g_page->dialogs(), w.view());
+  if (const eng::AdStandin* ads = g_page->ad_standin()) app::add_advert_json(j, *ads, w.view());
   return answer(j);
 }
 

@@ -160,6 +160,8 @@ class AdStandin : public AdService {
   Card card() const { return card_; }
   bool video_showing() const { return card_ == Card::Rewarded; }
   bool interstitial_showing() const { return card_ == Card::Interstitial; }
+  // Whether a video is loaded and would show if asked for now.
+  bool reward_ready() const { return ready(reward_); }
   // Frames left on the countdown of the advert showing.
   int frames_left() const;
   bool banner_added() const { return banner_.added; }

@@ -23,6 +23,12 @@ using core_test::Farm;
 // A tutorial that stays for as long as a test needs it.
 class StayingTutorial : public game::oTutorial {
   ENG_KIND(StayingTutorial, game::oTutorial)
+ public:
+  // Laid over a loaded farm: it must not leave for the plants it finds there.
+  void on_create() override {
+    oTutorial::on_create();
+    set_timer(0, 0);
+  }
   void on_step() override {}
 };
 

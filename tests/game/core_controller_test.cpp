@@ -16,6 +16,7 @@
 #include "game/market/boss.h"
 #include "game/market/unlock.h"
 #include "game/rewards/rewards.h"
+#include "game/ui/tutorial.h"
 
 namespace {
 
@@ -29,6 +30,9 @@ const eng::ViewRect& view(Farm& f) { return f.w().view(); }
 TEST(FarmRoom, ANewFarmHoldsItsStandingEntitiesOnceAndTwoEmptyPlots) {
   testing_game::Game g;
   g.to_farm();
+  // A new farm opens with the tutorial; taken away here, the row seats as it does after it.
+  ASSERT_TRUE(g.world().exists<game::oTutorial>());
+  for (auto* t : g.world().all<game::oTutorial>().to_vector()) t->destroy();
   g.frames(60);
   for (const char* k : {"oCont", "oCamera", "oBlackPixel", "oSaveLoad", "oBasket_button",
                         "oGoldhud", "oGemsHud", "oFoodtray", "oContFoodScroll", "oButtonsTray2",

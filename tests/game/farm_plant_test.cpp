@@ -473,7 +473,7 @@ TEST(Plant, DuringTheTutorialANonMergingDropGoesStraightHome) {
   f.frames(1);
   f.move(720, 212);
   f.frames(1);
-  f.w().create<game::oTutorial>(0, 0);
+  f.w().create<game::oTutorial>(0, 0).set_timer(0, 0);  // stays over the plants
   f.release();
   f.frames(1);
   EXPECT_EQ(f.food(a)->x, 672);  // not left on the other plot
@@ -482,7 +482,7 @@ TEST(Plant, DuringTheTutorialANonMergingDropGoesStraightHome) {
   f.frames(1);
   f.move(688, 244);
   f.frames(1);
-  f.w().create<game::oTutorial>(0, 0);
+  f.w().create<game::oTutorial>(0, 0).set_timer(0, 0);  // stays over the plants
   f.release();
   f.frames(1);
   EXPECT_EQ(f.food(a)->y, 192);
@@ -500,7 +500,8 @@ TEST(Plant, DraggedNearTheEdgeScrollsTheViewButNotDuringTheTutorial) {
     f.frames(1);
     f.run("vmove 300 200");  // 4 units from the right edge of a 304-wide view
     for (int k = 0; k < 3; ++k) {
-      if (tutorial && !f.w().exists<game::oTutorial>()) f.w().create<game::oTutorial>(0, 0);
+      if (tutorial && !f.w().exists<game::oTutorial>())
+        f.w().create<game::oTutorial>(0, 0).set_timer(0, 0);  // stays over the plants
       f.frames(1);
     }
     EXPECT_EQ(f.food(id)->drag, 1);

@@ -76,6 +76,11 @@ bool has_file(Farm& f, const char* name) {
 class TutorialUnderway : public game::oTutorial {
   ENG_KIND(TutorialUnderway, game::oTutorial)
  public:
+  // Laid over a loaded farm: it must not leave for the plants it finds there.
+  void on_create() override {
+    oTutorial::on_create();
+    set_timer(0, 0);
+  }
   void on_step() override {}
   void on_destroy() override { ++ended; }
   static int ended;

@@ -34,6 +34,11 @@ class TestOffer : public game::oWatchAdAsk {
 class TutorialUnderway : public game::oTutorial {
   ENG_KIND(TutorialUnderway, game::oTutorial)
  public:
+  // Laid over a loaded farm: it must not leave for the plants it finds there.
+  void on_create() override {
+    oTutorial::on_create();
+    set_timer(0, 0);
+  }
   void on_step() override {}
 };
 
@@ -98,7 +103,9 @@ class SpyAds : public eng::AdService {
 // A game on the spy from its first frame, run into the farm room; `start` is the frame count
 // at which the farm room (and its advert loader) began.
 struct SpiedGame {
-  explicit SpiedGame(const sim::SimOptions& o = testing_game::options()) : g(o) {
+  // The farm past the tutorial, whose banner comes at the loader's time.
+  explicit SpiedGame(const sim::SimOptions& o = testing_game::options())
+      : g(testing_game::SavedFarm{}, o) {
     spy.watch(g.world());
     g.simulator().platform().platform().ads = &spy;
     g.to_farm();
@@ -212,10 +219,11 @@ TEST(AdsLoad, NoBannerWhileTheTutorialRunsAtItsTime) {
   s.until(400);
   EXPECT_EQ(s.spy.count("banner_add"), 0);
   EXPECT_EQ(game::gs().banner_h2, 0);
-  // The loader places it once only: the tutorial's end is what puts it up then.
+  // The loader places it once only: the tutorial's removal is what puts it up then.
   t.destroy();
+  EXPECT_EQ(s.spy.count("banner_add"), 1);
   s.until(1000);
-  EXPECT_EQ(s.spy.count("banner_add"), 0);
+  EXPECT_EQ(s.spy.count("banner_add"), 1);
 }
 
 TEST(AdsLoad, EachUnlockPageShowsOneInterstitialAndReloadsSixtyFramesLater) {

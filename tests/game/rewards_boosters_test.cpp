@@ -24,6 +24,12 @@ using game::BoosterBase;
 // A tutorial that stays at whatever stage it is given.
 class BoostTutorial : public game::oTutorial {
   ENG_KIND(BoostTutorial, game::oTutorial)
+ public:
+  // Laid over a loaded farm: it must not leave for the plants it finds there.
+  void on_create() override {
+    oTutorial::on_create();
+    set_timer(0, 0);
+  }
   void on_step() override {}
 };
 

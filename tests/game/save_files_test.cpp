@@ -402,7 +402,7 @@ TEST(SaveTimers, ANewPlotAfterARequestHoldsThePlotsFileFor180Frames) {
 TEST(SaveTimers, NothingIsWrittenWhileTheTutorialRuns) {
   Farm f;
   Recording rec(f.w().platform());
-  f.w().create<game::oTutorial>(0, 0);
+  f.w().create<game::oTutorial>(0, 0).set_timer(0, 0);  // stays over the plants
   game::request_save(f.w());
   controller(f.w()).save_all();
   f.run("suspend");
@@ -589,6 +589,8 @@ TEST(SaveFailure, AnUnwritableFolderIsReportedOnceAndRetried) {
   sim::SimOptions o = testing_game::options();
   o.platform.save_dir = (blocker / "save").string();
   Farm f(o);
+  // No farm could be laid in that folder: it starts new, and its tutorial would hold every save.
+  for (auto* t : f.w().all<game::oTutorial>().to_vector()) t->destroy();
   oSaveLoad& s = controller(f.w());
   testing::internal::CaptureStderr();
   game::request_save(f.w());

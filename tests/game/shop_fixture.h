@@ -20,6 +20,12 @@ using farm_test::Farm;
 // and read its stage.
 class LandTutorial : public game::oTutorial {
   ENG_KIND(LandTutorial, game::oTutorial)
+ public:
+  // Laid over a loaded farm: it must not leave for the plants it finds there.
+  void on_create() override {
+    oTutorial::on_create();
+    set_timer(0, 0);
+  }
   void on_step() override {}
 };
 

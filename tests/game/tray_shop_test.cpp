@@ -279,7 +279,7 @@ TEST(ButtonTray, SitsBottomRightAndHidesInModesAndTheTutorial) {
   f.frames(1);
   EXPECT_FALSE(b->visible);
   f.gs().landbuying = 0;
-  f.w().create<game::oTutorial>(0, 0);
+  f.w().create<game::oTutorial>(0, 0).set_timer(0, 0);  // stays over the plants
   f.frames(1);
   EXPECT_FALSE(b->visible);
 }

@@ -31,6 +31,12 @@ using game::oStorage;
 // The tutorial stands in for the one to come: it stays at the stage a test gives it.
 class StandinTutorial : public game::oTutorial {
   ENG_KIND(StandinTutorial, game::oTutorial)
+ public:
+  // Laid over a loaded farm: it must not leave for the plants it finds there.
+  void on_create() override {
+    oTutorial::on_create();
+    set_timer(0, 0);
+  }
   void on_step() override {}
 };
 

@@ -26,6 +26,12 @@ using game::oMenuShop;
 // A tutorial that stays at the stage a test gives it.
 class ShopTutorial : public game::oTutorial {
   ENG_KIND(ShopTutorial, game::oTutorial)
+ public:
+  // Laid over a loaded farm: it must not leave for the plants it finds there.
+  void on_create() override {
+    oTutorial::on_create();
+    set_timer(0, 0);
+  }
   void on_step() override {}
 };
 

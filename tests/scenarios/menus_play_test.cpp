@@ -206,18 +206,13 @@ TEST_P(MenusPlay, EachPanelLandUntilTheGoldRunsOutASaleAndTheReset) {
   EXPECT_EQ(st["landcost"], 150);
   EXPECT_EQ(s.entities("oSoil").size(), 2u);
   EXPECT_TRUE(s.entities("oFood").empty());
+  EXPECT_EQ(s.entities("oTutorial").size(), 1u);  // a new game begins with the tutorial
   s.send("screenshot " + picture("new-game"));
   EXPECT_EQ(s.quit(), 0);
   EXPECT_EQ(s.errors(), "");
-  // What the quit saved is the new farm: its two plots, no plant, a new game's gold.
-  const auto records = [&](const char* file) {
-    std::string text = testing_game::read_file(dir_ / file);
-    if (!text.empty() && text.back() == '\0') text.pop_back();
-    return nlohmann::json::parse(text, nullptr, false)["ROOT"];
-  };
-  EXPECT_EQ(records("objects2.sav").size(), 2u);
-  EXPECT_TRUE(records("objects.sav").empty());
-  EXPECT_NE(testing_game::read_file(dir_ / "variables.ini").find("\ngold=8\n"), std::string::npos);
+  // The new game quit in its tutorial saved nothing: the next start begins it again.
+  for (const char* f : {"objects.sav", "objects2.sav", "variables.ini"})
+    EXPECT_FALSE(fs::exists(dir_ / f)) << f << " written during the tutorial";
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, MenusPlay,

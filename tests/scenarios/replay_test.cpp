@@ -37,8 +37,11 @@ Replayed play(uint64_t seed) {
   testing_game::Game g(testing_game::options(testing_game::default_now(), seed));
   std::string s;
   // Today's daily spin already taken, so the script plays the farm as it finds it.
+  // The tutorial taken away, so the script plays the farm freely.
+  run(g, s, "frames 260\n");
+  run(g, s, "destroy " + num(g.entities("oTutorial").at(0)["id"].get<double>()) + "\n");
   run(g, s,
-      "frames 300\nset gold 5000\nset lastspin " +
+      "frames 40\nset gold 5000\nset lastspin " +
           num(eng::day_of_year(testing_game::default_now())) + "\nset foodunlocked 6\n");
   // Four seedlings bought from the tray, tapped on their icons: tomato, wheat, corn, tomato.
   for (int crop : {1, 2, 3, 1}) run(g, s, "tap " + testing_game::centre(entry(g, crop)) + "\n");

@@ -55,6 +55,8 @@ TEST(SaveFailure, AnUnwritableSaveFolderIsReportedOnceAndTheGameGoesOn) {
   testing_game::write_file(dir / "file", "x");
   Session s(std::string("--now ") + kNow + " --save-dir " + (dir / "file" / "save").string());
   s.frames(250);
+  // A new game's tutorial writes nothing: taken away, the game saves as any farm does.
+  s.send("destroy " + std::to_string(s.entities("oTutorial").at(0)["id"].get<int>()));
   for (int i = 0; i < 3; ++i) {
     s.send("suspend");
     s.frames(2);

@@ -168,10 +168,23 @@ async function entities(page, kind) {
   return page.evaluate((k) => window.pocketAcres.entities(k), kind);
 }
 
-// Until the game has run `n` more frames.
+// Until the game has run `n` more frames: counted in the page, on every animation frame, so
+// a busy page hands back as soon as they ran (a tap's finger stays down one frame, not ten).
 async function frames(page, n) {
-  const now = (await state(page)).frame;
-  await waitFor(page, (f) => window.pocketAcres.state().frame >= f, now + n);
+  await page.evaluate(([k, ms]) => new Promise((resolve, reject) => {
+    const pa = window.pocketAcres;
+    const until = pa.state().frame + k;
+    const give_up = setTimeout(() => reject(new Error(`${k} frames did not run in ${ms} ms`)), ms);
+    const look = () => {
+      if (pa.state().frame >= until) {
+        clearTimeout(give_up);
+        resolve();
+      } else {
+        requestAnimationFrame(look);
+      }
+    };
+    requestAnimationFrame(look);
+  }), [n, WAIT.timeout]);
 }
 
 async function loadGame(page, url) {
@@ -179,8 +192,16 @@ async function loadGame(page, url) {
   await waitFor(page, () => window.pocketAcres && window.pocketAcres.ready);
 }
 
+// On the farm, with the advert banner placed (or left out): it comes two seconds in and lifts
+// everything anchored to the bottom, so nothing is looked up on the screen before it.
 async function toFarm(page) {
-  await waitFor(page, () => window.pocketAcres.state().room === 'rFarm');
+  await waitFor(page, () => {
+    const pa = window.pocketAcres;
+    if (pa.state().room !== 'rFarm') return false;
+    const loaders = pa.entities('oAds_Load');
+    return loaders.length > 0 && loaders.every((e) => !('timer11' in e.timers));
+  });
+  await frames(page, 2);
 }
 
 // ---- one finger, through the DevTools protocol (the same touch events a phone sends)
@@ -220,6 +241,50 @@ async function drag(b, from, to, steps = 12) {
   await frames(b.page, 1);
 }
 
+// One server and one phone browser for a test file: started before its first test and handed
+// to `take`, both closed after its last, whatever happened.
+function phoneSession(take) {
+  const { before, after } = require('node:test');
+  let server;
+  let b;
+  before(async () => {
+    server = await startServer();
+    b = await startBrowser(PHONE);
+    take({ server, b });
+  }, { timeout: 60000 });
+  after(async () => {
+    try {
+      if (b) await b.close();
+    } finally {
+      if (server) await server.stop();
+    }
+  }, { timeout: 60000 });
+}
+
+// A returning player's small farm, through the page's own import (which stops the running
+// game) and a reload: one grown tomato (which keeps the first-run tutorial away) on one of two
+// plots, with `settings` as the settings file's lines. Hands back once it is on the farm.
+async function returningFarm(page, settings) {
+  const plant = {
+    obj: 'oTomato', x: 672, y: 192, image_index: 2, creation: 0, level: 1, levelmax: 9, growtime: 120,
+    foodlimit: 1, foodinside: 1, foodcreatetime: 600, foodcreateammount: 1,
+  };
+  const plots = [[672, 192, 'oSoil'], [672, 224, 'oSoilempty']];
+  await page.evaluate((files) => window.pocketAcres.importSave(files), {
+    'objects.sav': JSON.stringify({ ROOT: [plant] }) + '\0',
+    'objects2.sav': JSON.stringify({ ROOT: plots.map(([x, y, obj]) => ({ obj, x, y, image_index: 0 })) }) + '\0',
+    'variables.ini': `[savegame]\n${settings.join('\n')}\n`,
+  });
+  await page.reload();
+  await waitFor(page, () => window.pocketAcres.ready);
+  await toFarm(page);
+}
+
+// The day of the year in local time, 1 on the first of January, as the game counts it.
+function dayOfYear(d) {
+  return Math.round((new Date(d.getFullYear(), d.getMonth(), d.getDate()) - new Date(d.getFullYear(), 0, 1)) / 864e5) + 1;
+}
+
 function centre(e) {
   return { x: (e.bbox_left + e.bbox_right + 1) / 2, y: (e.bbox_top + e.bbox_bottom + 1) / 2 };
 }
@@ -227,5 +292,5 @@ function centre(e) {
 module.exports = {
   ROOT, BUILD, RESULTS, PHONE,
   startServer, startBrowser, waitFor, state, entities, frames, loadGame, toFarm,
-  toClient, touch, tap, drag, centre,
+  toClient, touch, tap, drag, centre, phoneSession, dayOfYear, returningFarm,
 };

@@ -4,7 +4,7 @@
 // card, brings a new game, which a reload keeps. Where to tap comes from the game's entities.
 'use strict';
 
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
@@ -12,19 +12,7 @@ const h = require('./harness');
 
 let server;
 let b;
-
-before(async () => {
-  server = await h.startServer();
-  b = await h.startBrowser(h.PHONE);
-}, { timeout: 60000 });
-
-after(async () => {
-  try {
-    if (b) await b.close();
-  } finally {
-    if (server) await server.stop();
-  }
-}, { timeout: 60000 });
+h.phoneSession((started) => ({ server, b } = started));
 
 async function one(page, kind) {
   const all = await h.entities(page, kind);

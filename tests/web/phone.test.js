@@ -3,7 +3,7 @@
 // whole file: the farm saved in one step is the farm loaded in the next.
 'use strict';
 
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
@@ -11,19 +11,7 @@ const h = require('./harness');
 
 let server;
 let b;
-
-before(async () => {
-  server = await h.startServer();
-  b = await h.startBrowser(h.PHONE);
-}, { timeout: 60000 });
-
-after(async () => {
-  try {
-    if (b) await b.close();
-  } finally {
-    if (server) await server.stop();
-  }
-}, { timeout: 60000 });
+h.phoneSession((started) => ({ server, b } = started));
 
 // Plants as the save keeps them, in a stable order.
 function farm(s) {
@@ -240,11 +228,15 @@ test('a page wider than tall is a desktop browser: the desktop build\'s view, as
   }
 });
 
-// How many of the canvas's pixels are the end card's cream face.
+// How many of the canvas's pixels are the end card's cream face, above the advert banner
+// (whose strip is drawn in the same cream).
 async function creamPixels(page) {
   return page.evaluate(() => {
+    const s = window.pocketAcres.state();
+    const banner = s.advert && s.advert.banner;
     const c = document.getElementById('game');
-    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    const rows = banner ? Math.floor((c.height * banner.y) / s.view.h) : c.height;
+    const d = c.getContext('2d').getImageData(0, 0, c.width, rows).data;
     let n = 0;
     for (let i = 0; i < d.length; i += 4) if (d[i] === 0xf8 && d[i + 1] === 0xec && d[i + 2] === 0xd0) n++;
     return n;

@@ -3,7 +3,7 @@
 // where the icon meets the tray's lip, scrolls the strip and leaves the field where it is.
 'use strict';
 
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
@@ -11,38 +11,14 @@ const h = require('./harness');
 
 let server;
 let b;
-
-before(async () => {
-  server = await h.startServer();
-  b = await h.startBrowser(h.PHONE);
-}, { timeout: 60000 });
-
-after(async () => {
-  try {
-    if (b) await b.close();
-  } finally {
-    if (server) await server.stop();
-  }
-}, { timeout: 60000 });
+h.phoneSession((started) => ({ server, b } = started));
 
 test('a swipe that starts on a tray icon scrolls the strip and leaves the view still', { timeout: 120000 }, async () => {
   const { page } = b;
   await h.loadGame(page, server.url);
   // A farm with one grown tomato keeps the first-run tutorial (which holds the strip still)
   // away, as a returning player's does; six crops are out, so the tray shows icons and prices.
-  const plant = {
-    obj: 'oTomato', x: 672, y: 192, image_index: 2, creation: 0, level: 1, levelmax: 9, growtime: 120,
-    foodlimit: 1, foodinside: 1, foodcreatetime: 600, foodcreateammount: 1,
-  };
-  const plots = [[672, 192, 'oSoil'], [672, 224, 'oSoilempty']];
-  await page.evaluate((files) => window.pocketAcres.importSave(files), {
-    'objects.sav': JSON.stringify({ ROOT: [plant] }) + '\0',
-    'objects2.sav': JSON.stringify({ ROOT: plots.map(([x, y, obj]) => ({ obj, x, y, image_index: 0 })) }) + '\0',
-    'variables.ini': '[savegame]\ngold=200\nfoodunlocked=6\n',
-  });
-  await page.reload();
-  await h.waitFor(page, () => window.pocketAcres.ready);
-  await h.toFarm(page);
+  await h.returningFarm(page, ['gold=200', 'foodunlocked=6', `lastspin=${h.dayOfYear(new Date())}`]);
   await h.waitFor(page, () => window.pocketAcres.entities('oTutorial').length === 0);
   await h.frames(page, 30);
 

@@ -1,5 +1,7 @@
 #include "game/rewards/refresh.h"
 
+#include "game/rewards/panel_look.h"
+
 #include "game/core/gates.h"
 #include "game/core/media.h"
 #include "game/core/util.h"
@@ -107,6 +109,13 @@ void oRefreshCustomerAd::on_step() {
     b->x = x - kButtonsApart;
     b->y = y + kButtonsBelow;
   }
+}
+
+// Its two buttons stand closer than their pictures are wide: they show at the chest's and the
+// spin's size, so neither covers the other.
+void oRefreshCustomerAd::on_end_step() {
+  fit_button(world(), PlayButton);
+  fit_button(world(), GemButton);
 }
 
 void oRefreshCustomerAd::on_global_press() {

@@ -49,6 +49,7 @@ class oRefreshCustomerAd : public oWatchAdAsk {
 
   void on_create() override;
   void on_step() override;
+  void on_end_step() override;
   void on_global_press() override;
   void on_destroy() override;
   void on_draw() override;

@@ -73,7 +73,10 @@ void oTutorial::on_create() {
   message.clear();
   depth = kDepth;
   visible = false;
-  set_timer(0, 2);
+  // The saved farm is loaded by the time the farm's first frame begins (the loader comes right
+  // after us in the room); deciding then, before any rule of that frame runs, keeps a loaded
+  // game from ever meeting the tutorial's gates.
+  set_timer(0, 1);
   set_timer(1, kWelcomeFrames);
 }
 
@@ -177,13 +180,16 @@ void oTutorial::stage_rules() {
     case 4:
       message.clear();
       if (first) target(first->x + 15, first->y + 15, 30, 30);
-      if (!w.exists<oBasket>() && !flying) {
-        stage = 3;
-      } else if (w.exists<oCustomer>() && g.tomato > 3 && !flying) {
+      // The harvest that is in comes first: a basket let go before its food has landed is
+      // home before the last icon, and the player who harvested enough goes on to sell rather
+      // than back to the basket. Only a basket put back with too little food goes back to 3.
+      if (w.exists<oCustomer>() && g.tomato > 3 && !flying) {
         stage = 5;
         target(room_mid(w), kOrderY, 40, spd);
         message = kSell;
         text_below(30);
+      } else if (!w.exists<oBasket>() && !flying) {
+        stage = 3;
       }
       // The first flying icon shows above the dark layer, on its way to the basket button.
       if (oFoodcollected* icon = w.first<oFoodcollected>()) icon->depth = depth - 1;
@@ -285,12 +291,22 @@ bool box_meets_ring(const oTutorial::Box& b, double cx, double cy, double r1, do
 // opening, whichever lies nearer and fits.
 void oTutorial::keep_text_in_view() {
   if (message.empty() || stage == 0) return;
-  const eng::ViewRect& v = world().view();
+  eng::World& w = world();
+  const eng::ViewRect& v = w.view();
   Box b = text_box();
   const double hw = (b.x2 - b.x1) / 2, top = texty - b.y1, bottom = b.y2 - texty;
+  // While the land mode's banners are in, the text keeps between them (they lie in front).
+  double area_top = v.y, area_bottom = v.y + v.h;
+  if (stage == 9 && gs().landbuying == kModeBuyLand) {
+    const BannerRests r = banner_rests(w);
+    const eng::Picture* t = w.assets().picture(pics().sBuyLandTop);
+    const eng::Picture* d = w.assets().picture(pics().sBuyLandBottom);
+    area_top = std::max(area_top, r.top_open + (t ? t->h : 0));
+    area_bottom = std::min(area_bottom, r.bottom_open - (d ? d->h : 0));
+  }
   const auto clamp_in = [&](double& x, double& y) {
     x = std::clamp(x, v.x + kMargin + hw, v.x + v.w - kMargin - hw);
-    y = std::clamp(y, v.y + kMargin + top, v.y + v.h - kMargin - bottom);
+    y = std::clamp(y, area_top + kMargin + top, area_bottom - kMargin - bottom);
   };
   clamp_in(textx, texty);
   b = text_box();

@@ -8,7 +8,7 @@ namespace game {
 
 // The first-run tutorial: a dark layer with a spotlight that glides from control to control,
 // and a line of text saying what to do. It is placed in the farm room from the start; a game
-// loaded with plants removes it in its second frame. Stage 0 is the welcome, shown for the
+// loaded with plants removes it in its first frame. Stage 0 is the welcome, shown for the
 // first 150 frames of a new game; stages 1 to 10 each wait for one step of the player.
 class oTutorial : public eng::Entity {
   ENG_KIND(oTutorial, eng::Entity)
