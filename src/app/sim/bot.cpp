@@ -500,9 +500,6 @@ bool Bot::sell() {
     if (boss && boss->collected == 0 && c.wanted() == game::CropId(boss->want) &&
         *gs().stock(c.wanted()) - c.wantnumber < boss->wantnumber)
       continue;
-    // The boss holds the tray still: before the sale that fills the bar, the newest crop's
-    // entry is brought into sight, so its seedlings can be bought while the boss waits.
-    if (!boss && gs().level + c.want >= gs().levelneeded) scroll_tray_to(int(gs().foodunlocked));
     const Point p = centre(c);
     tap(p.x, p.y);
     return true;
@@ -602,21 +599,18 @@ bool Bot::buy_seedling() {
     ranked.push_back({score, c});
   }
   std::sort(ranked.rbegin(), ranked.rend());
-  // The crop wanted most; while the boss holds the tray still, the first one in sight. Gold short
-  // of the seedling is kept for it.
-  const bool boss = w.exists<game::oBoss>();
+  // The crop wanted most; gold short of its seedling is kept for it. When the tray cannot bring
+  // its entry into sight (a panel dims the farm), the next one.
   for (auto [score, c] : ranked) {
     if (gs().gold < game::entry_cost(c, f)) return false;
-    if (!boss || scroll_tray_to(c)) return tray_tap(c);
+    if (scroll_tray_to(c)) return tray_tap(c);
   }
   return false;
 }
 
 bool Bot::scroll_tray_to(int crop) {
   eng::World& w = s_.world();
-  // While the boss is here the tray stands still: only the entries in sight can be bought.
-  const int attempts = w.exists<game::oBoss>() ? 1 : 8;
-  for (int attempt = 0; attempt < attempts; ++attempt) {
+  for (int attempt = 0; attempt < 8; ++attempt) {
     const game::oBuyFood* entry = nullptr;
     for (auto& e : w.all<game::oBuyFood>())
       if (int(e.crop) == crop) entry = &e;
@@ -629,7 +623,6 @@ bool Bot::scroll_tray_to(int crop) {
     const double left = std::max(v.x + 64, tray->x + 4);
     const eng::BBox box = entry->bbox();
     if (box.left >= left && box.right <= right) return true;
-    if (attempts == 1) return false;
     const double target = (left + right) / 2;
     const double d = std::clamp(target - (box.left + box.right) / 2, -120.0, 120.0);
     const double y = (box.top + box.bottom) / 2;
