@@ -652,6 +652,8 @@ bool Bot::tray_tap(int crop) {
       if (e.unlocked != 1 || gs().gold < e.cost) return false;
       const Point p = centre(e);
       const double gold = gs().gold;
+      static const bool trace = std::getenv("PA_BOT_TRACE") != nullptr;
+      if (trace) std::cerr << "bot:   tray entry " << crop << " at " << p.x << "," << p.y << "\n";
       tap(p.x, p.y);
       frames(2);
       return gs().gold != gold;
@@ -726,14 +728,13 @@ bool Bot::buy_land() {
 // more land: a plant of a crop the farm has twice (or one nobody waits for) is sold to make room.
 bool Bot::make_room() {
   eng::World& w = s_.world();
-  if (w.exists<game::oSoilempty>() || (gs().gold >= gs().landcost && !land_full_)) return false;
   if (w.count<game::oFood>() < 2) return false;
   Needs n = read_needs(w);
   // The crop most short of what is asked, when its plants could not fill the gap in one go.
   int target = 0;
   double best = 0;
   for (auto& [c, need] : n.need) {
-    if (need <= n.supply[c] || gs().gold < game::entry_cost(c, gs().foodunlocked)) continue;
+    if (need <= n.supply[c]) continue;
     const double score = need / (1 + n.supply[c]) + (n.plants[c] == 0 ? 1e6 : 0);
     if (score > best) {
       best = score;
@@ -741,20 +742,32 @@ bool Bot::make_room() {
     }
   }
   if (!target) return false;
-  // A plant whose crop nobody needs and the storage holds plenty of (the cheapest such), or, for a
-  // crop the farm lacks altogether, the cheapest of a crop it has twice.
+  // Short of room (no free plot, no land to be had), or, for a crop the farm lacks altogether,
+  // short of the gold for its seedling.
+  const double gap = game::entry_cost(target, gs().foodunlocked) - gs().gold;
+  const bool no_room = !w.exists<game::oSoilempty>() && (gs().gold < gs().landcost || land_full_);
+  const bool no_gold = gap > 0 && n.plants[target] == 0;
+  if (!(no_room && gap <= 0) && !no_gold) return false;
+  // A plant whose crop nobody needs and the storage holds plenty of, or, for a crop the farm lacks
+  // altogether, one of a crop it has twice: the cheapest that covers the gold still missing.
   auto spare = [&](int c) {
     return c != target && (well_stocked(n, c) || (n.need[c] == 0 && n.plants[c] >= 2 && *gs().stock(c) >= 200));
+  };
+  auto better = [&](const game::oFood& p, const game::oFood* v) {
+    if (!v) return true;
+    const bool covers = p.price >= gap, v_covers = v->price >= gap;
+    if (covers != v_covers) return covers;
+    return covers ? p.price < v->price : p.price > v->price;
   };
   const game::oFood* victim = nullptr;
   for (auto& p : w.all<game::oFood>()) {
     if (p.level < 1 || p.moving() || p.popping() || !spare(int(p.i))) continue;
-    if (!victim || p.price < victim->price) victim = &p;
+    if (better(p, victim)) victim = &p;
   }
   if (!victim && n.plants[target] == 0)
     for (auto& p : w.all<game::oFood>()) {
       if (p.level < 1 || p.moving() || p.popping() || int(p.i) == target || n.plants[int(p.i)] < 2) continue;
-      if (!victim || p.price < victim->price) victim = &p;
+      if (better(p, victim)) victim = &p;
     }
   if (!victim) return false;
   const eng::EntityId id = victim->id();
