@@ -3,12 +3,21 @@
 // discarded as farmsim runs it, and drawn at every scale the desktop and the browser draw at (2 to
 // 4, as the window or the page asks; 1 only when asked for).
 #include <benchmark/benchmark.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS
+#endif
 
 #include "app/game_app.h"
 #include "game/core/state.h"
 #include "game/farm/food.h"
+#include "game/core/effects.h"
 #include "game/farm/soil.h"
+#include "game/ui/menus.h"
 #include "platform/headless/headless.h"
+#include "largest_farm.h"
 
 namespace {
 
@@ -54,6 +63,28 @@ void BM_FrameDrawn(benchmark::State& state) {
   for (auto _ : state) farm.app.world().frame();
 }
 BENCHMARK(BM_FrameDrawn)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
+
+// The largest farm's rules: every plot of the field planted at level 10, five customers, a boss,
+// particles, the basket harvesting and a panel open; drawing discarded. Named so that
+// under callgrind the counts are zeroed when the farm is ready and dumped after the timed
+// frames, so the last dump counts those frames alone.
+void BM_LargestFarmRules(benchmark::State& state) {
+  bench_farm::LargestFarm farm(0);
+  CALLGRIND_ZERO_STATS;
+  for (auto _ : state) farm.step_basket();
+  CALLGRIND_DUMP_STATS;
+  const eng::World& w = farm.app_world();
+  state.counters["entities"] = double(w.entity_count());
+  state.counters["plots"] = double(farm.plots());
+  state.counters["plants"] = double(w.count<game::oFood>());
+  state.counters["customers"] = double(w.count<game::oCustomer>());
+  state.counters["boss"] = double(w.count<game::oBoss>());
+  state.counters["particles"] = double(w.count<game::oParticle>());
+  state.counters["basket"] = double(w.count<game::oBasket>());
+  const game::oStorage* storage = w.first<game::oStorage>();
+  state.counters["panel_open"] = storage ? storage->open : 0;
+}
+BENCHMARK(BM_LargestFarmRules)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "art/art.h"
 #include "art/crop_paint.h"
 #include "art/lettering.h"
+#include "art/parts.h"
 #include "engine/ad_standin.h"
 
 namespace art {
@@ -22,24 +23,14 @@ using farm::overlay;
 using farm::Ramp;
 using farm::ramp;
 using farm::sel_outline;
+using parts::round_rect;
 
-const Ramp kBoard = ramp(0x3e2414, 0x6a4024, 0x8a5a32, 0xb07c46);     // the farm's wood
+const Ramp& kBoard = parts::kFarmWood;                                // the farm's wood
 const Ramp kGo = ramp(0x2f6a24, 0x5aa83a, 0x8ccc56, 0xe4f8c0);        // the card's YES green
 const Ramp kGem = ramp(0x1e4c8a, 0x3a78d0, 0x6aa8f0, 0xd0e8ff);       // a sapphire button
 const Ramp kGemStone = ramp(0x136058, 0x3ac8a0, 0x9af0d8, 0xe8fff8);  // the gem counter's gem
 const Ramp kRibbon = ramp(0x6e1a22, 0xbc2a2e, 0xe8503c, 0xffb09a);
-const Ramp kSteel = ramp(0x3c4250, 0x7c8496, 0xb4bccc, 0xeef2f8);
 const Rgba kWhite = rgb(0xffffff);
-
-// A filled rectangle with corners rounded by `r`.
-void round_rect(Image& im, int x1, int y1, int x2, int y2, int r, Rgba c) {
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x) {
-      const double ex = x < x1 + r ? x1 + r - x - 0.5 : x > x2 - r ? x - (x2 - r) + 0.5 : 0;
-      const double ey = y < y1 + r ? y1 + r - y - 0.5 : y > y2 - r ? y - (y2 - r) + 0.5 : 0;
-      if (ex * ex + ey * ey <= r * r + 0.5) put(im, x, y, c);
-    }
-}
 
 // ---- the offer panel: 176 x 150, origin in the middle. A dark plank face in a wooden frame,
 // nails at the corners, a red ribbon across the top for the offer's title (the derived panels
@@ -49,29 +40,8 @@ constexpr int kPanelW = 176, kPanelH = 150;
 Image offer_panel() {
   constexpr int W = kPanelW, H = kPanelH;
   Image im(W, H);
-  round_rect(im, 0, 6, W - 1, H - 1, 9, kInk);
-  round_rect(im, 1, 7, W - 2, H - 2, 8, kBoard.md);
-  round_rect(im, 1, 7, W - 2, H - 4, 8, kBoard.lt);
-  round_rect(im, 2, 8, W - 3, H - 5, 7, kBoard.md);
-  for (int x = 9; x < W - 9; ++x) put(im, x, 8, kBoard.hi);
-  // the face: planks running across, each with its own grain
-  for (int y = 15; y <= H - 12; ++y)
-    for (int x = 9; x <= W - 10; ++x) {
-      const int plank = (y - 15) / 24;
-      const double g = noise(x / 6, plank * 29 + (y - 15) % 24 / 3, 41);
-      Rgba c = g < 0.18 ? shade(kBoard.dk, 0.82) : kBoard.dk;
-      if ((y - 15) % 24 == 0) c = shade(kBoard.dk, 0.6);
-      if ((y - 15) % 24 == 1) c = farm::mix(kBoard.dk, kBoard.md, 0.45);
-      put(im, x, y, c);
-    }
-  for (int x = 9; x <= W - 10; ++x) put(im, x, 15, shade(kBoard.dk, 0.55));
-  for (int y = 15; y <= H - 12; ++y) put(im, 9, y, shade(kBoard.dk, 0.55));
-  for (int x = 9; x <= W - 10; ++x) put(im, x, H - 12, kBoard.lt);
-  for (int y = 16; y <= H - 12; ++y) put(im, W - 10, y, kBoard.lt);
-  for (auto [x, y] : {std::pair{5, 11}, {W - 6, 11}, {5, H - 9}, {W - 6, H - 9}}) {
-    put(im, x, y, kSteel.lt);
-    put(im, x + 1, y + 1, kSteel.dk);
-  }
+  parts::plank_board(im, {.top = 6, .r = 9, .plank = 24, .grain_row = 29, .seed = 41}, kBoard,
+                     parts::kSteel);
   // the ribbon over the top edge, its tails folded behind
   Image rib(W, H);
   fill_polygon(rib, {{20, 2}, {30, 2}, {30, 16}, {20, 16}, {24, 9}}, kRibbon.dk);
@@ -93,9 +63,7 @@ constexpr int kButtonW = 64, kButtonH = 30;
 Image button_plate(const Ramp& k) {
   constexpr int W = kButtonW, H = kButtonH;
   Image im(W, H);
-  round_rect(im, 0, 0, W - 1, H - 1, 7, kInk);
-  round_rect(im, 1, 1, W - 2, H - 2, 6, k.dk);
-  round_rect(im, 1, 1, W - 2, H - 5, 6, k.md);
+  parts::plate_base(im, 7, k, 3);
   for (int x = 7; x <= W - 8; ++x) put(im, x, 2, k.lt);
   for (int y = 6; y <= H - 10; ++y) put(im, 2, y, k.lt);
   for (int x = 4; x <= 6; ++x) put(im, x, 3, k.hi);
@@ -135,25 +103,10 @@ Image play_button(bool doubled) {
   return im;
 }
 
-// A cut gem like the gem counter's, centred on (cx, cy), radius r.
+// A cut gem like the gem counter's, centred on (cx, cy), radius r, outlined.
 void gem(Image& im, double cx, double cy, double r) {
   Image g(im.w, im.h);
-  fill_polygon(g,
-               {{cx - r, cy - r * 0.25},
-                {cx - r * 0.5, cy - r * 0.8},
-                {cx + r * 0.5, cy - r * 0.8},
-                {cx + r, cy - r * 0.25},
-                {cx, cy + r}},
-               kGemStone.md);
-  fill_polygon(g,
-               {{cx - r, cy - r * 0.25},
-                {cx - r * 0.5, cy - r * 0.8},
-                {cx + r * 0.5, cy - r * 0.8},
-                {cx + r, cy - r * 0.25}},
-               kGemStone.lt);
-  fill_polygon(g, {{cx + r, cy - r * 0.25}, {cx + r * 0.25, cy - r * 0.25}, {cx, cy + r}},
-               kGemStone.dk);
-  put(g, int(std::floor(cx - r * 0.45)), int(std::floor(cy - r * 0.5)), kGemStone.hi);
+  parts::gem(g, cx, cy, r, kGemStone);
   sel_outline(g, 0.85);
   overlay(im, g, 0, 0);
 }

@@ -11,6 +11,7 @@
 #include "art/art.h"
 #include "art/crop_paint.h"
 #include "art/market_build.h"
+#include "art/parts.h"
 
 namespace art::boost {
 namespace {
@@ -21,6 +22,7 @@ using farm::overlay;
 using farm::Ramp;
 using farm::ramp;
 using farm::sel_outline;
+using parts::depth_in;
 
 // The booster icons share the plates' frame: 64 x 64, origin (32, 30); the icon stands 6 above
 // the origin and must stay above row 44, where the plate's darker text band begins.
@@ -39,12 +41,12 @@ constexpr int kPanelW = 176, kPanelH = 150, kPanelOx = 88, kPanelOy = 75;
 // The faces: a customer's head and shoulders, 24 x 24, origin in the middle; drawn at 70 %.
 constexpr int kFaceSize = 24;
 
-const Ramp kGold = ramp(0x7a5014, 0xd0a02a, 0xf4d04c, 0xfff4b0);
+using parts::kGold;
 const Ramp kGoldDeep = ramp(0x5a3a10, 0xa87a22, 0xd8aa36, 0xf8dc78);
 const Ramp kPot = ramp(0x6a2a16, 0xb0542c, 0xd8783e, 0xf4a66a);
 const Ramp kPaper = ramp(0xb8ac98, 0xeee6d4, 0xfaf6ec, 0xffffff);
-const Ramp kFrame = ramp(0x6a4012, 0xb67a26, 0xe0ac44, 0xfae28a);  // the shop board's gilt
-const Ramp kBoard = ramp(0x221733, 0x2e2043, 0x3b2a54, 0x4e3a6c);  // and its plum face
+const Ramp& kFrame = parts::kGilt;       // the shop board's gilt
+const Ramp& kBoard = parts::kPlumBoard;  // and its plum face
 const Ramp kSky = ramp(0x4a7ab0, 0x7eb0dc, 0xa8d0ee, 0xdaf0ff);
 const Ramp kCounter = ramp(0x4a2c1a, 0x8a5a32, 0xb88048, 0xe0b070);
 const Ramp kOrangePlate = ramp(0x6a3210, 0xc4641e, 0xec8e34, 0xffc470);
@@ -60,13 +62,9 @@ void glyph(Image& im, char ch, int x, int y, Rgba c) {
       if (g[j][i] == '#') put(im, x + i, y + j, c);
 }
 
-// A four-pointed twinkle.
+// The boosters' twinkle: warm white, its tips a little fainter.
 void twinkle(Image& im, int x, int y, int arm) {
-  for (int k = -arm; k <= arm; ++k) {
-    const Rgba c = k == 0 ? rgb(0xffffff) : rgb(0xfffbe0, uint8_t(std::abs(k) == arm ? 140 : 230));
-    blend(im, x + k, y, c);
-    blend(im, x, y + k, c);
-  }
+  parts::twinkle(im, x, y, arm, 0xfffbe0, 140);
 }
 
 // A gold badge of radius r with a text of tiny glyphs on it ("2" or "x2"), outlined.
@@ -140,9 +138,7 @@ void pot(Image& im, int cx, int top) {
   fill_rect(l, cx - 9, top - 1, cx + 8, top - 1, farm::pal::soil.md);
   for (int x = cx - 8; x <= cx + 7; x += 3) put(l, x, top - 1, farm::pal::soil.lt);
   put(l, cx + 2, top - 1, farm::pal::soil.dk);
-  sel_outline(l);
-  fill_ellipse(im, cx - 0.5, top + 14.5, 10, 1.8, rgb(0x140a08, 80));
-  overlay(im, l, 0, 0);
+  parts::on_shadow(im, l, cx - 0.5, top + 14.5, 10, 1.8, 80);
 }
 
 // The seedling standing on the earth at (cx, base): `grow` from 0 (nothing yet) through 1 (the
@@ -244,9 +240,7 @@ void basket(Image& im, int cx, int bottom, int heap, bool glint_on, int glint) {
         const int x = glint - (y - rim) + d;
         if (front.in(x, y) && front.at(x, y).a) front.at(x, y) = d == 1 ? rgb(0xffffff) : kGold.hi;
       }
-  sel_outline(front);
-  fill_ellipse(im, cx - 0.5, bottom + 1.5, 14, 1.8, rgb(0x140a08, 80));
-  overlay(im, front, 0, 0);
+  parts::on_shadow(im, front, cx - 0.5, bottom + 1.5, 14, 1.8, 80);
 }
 
 Image basket_frame(int f) {
@@ -279,21 +273,10 @@ Image basket_frame(int f) {
 // ---- the refresh button: an orange plate with two arrows chasing each other round a small
 // customer, saying "other customers".
 
-void round_rect(Image& im, int x1, int y1, int x2, int y2, int r, Rgba c) {
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x) {
-      const double ex = x < x1 + r ? x1 + r - x - 0.5 : x > x2 - r ? x - (x2 - r) + 0.5 : 0;
-      const double ey = y < y1 + r ? y1 + r - y - 0.5 : y > y2 - r ? y - (y2 - r) + 0.5 : 0;
-      if (ex * ex + ey * ey <= r * r + 0.5) put(im, x, y, c);
-    }
-}
-
 Image refresh_button() {
   const int n = kButtonSize;
   Image im(n, n);
-  round_rect(im, 0, 0, n - 1, n - 1, 5, kInk);
-  round_rect(im, 1, 1, n - 2, n - 2, 4, kOrangePlate.dk);
-  round_rect(im, 1, 1, n - 2, n - 4, 4, kOrangePlate.md);
+  parts::plate_base(im, 5, kOrangePlate, 2);
   for (int x = 4; x <= n - 5; ++x) put(im, x, 1, kOrangePlate.lt);
   for (int y = 4; y <= n - 7; ++y) put(im, 1, y, kOrangePlate.lt);
   put(im, 3, 2, kOrangePlate.hi);
@@ -332,49 +315,10 @@ Image refresh_button() {
 // ---- the refresh offer's panel: the shop board's gilt and plum, with a bright window across
 // its middle where the five waiting faces stand on a wooden counter.
 
-bool in_round(int x, int y, int x1, int y1, int x2, int y2, double r) {
-  if (x < x1 || x > x2 || y < y1 || y > y2) return false;
-  const double cx = std::clamp(x + 0.5, x1 + r, x2 + 1 - r),
-               cy = std::clamp(y + 0.5, y1 + r, y2 + 1 - r);
-  return std::hypot(x + 0.5 - cx, y + 0.5 - cy) <= r;
-}
-
-int depth_in(int x, int y, int x1, int y1, int x2, int y2, double r, int limit) {
-  if (!in_round(x, y, x1, y1, x2, y2, r)) return -1;
-  for (int d = 1; d <= limit; ++d)
-    if (!in_round(x - d, y, x1, y1, x2, y2, r) || !in_round(x + d, y, x1, y1, x2, y2, r) ||
-        !in_round(x, y - d, x1, y1, x2, y2, r) || !in_round(x, y + d, x1, y1, x2, y2, r))
-      return d - 1;
-  return limit;
-}
-
 Image offer_panel() {
   Image im(kPanelW, kPanelH);
-  const int x2 = kPanelW - 1, y2 = kPanelH - 1;
-  for (int y = 0; y <= y2; ++y)
-    for (int x = 0; x <= x2; ++x) {
-      const int d = depth_in(x, y, 0, 0, x2, y2, 10, 6);
-      if (d < 0) continue;
-      Rgba c;
-      if (d == 0)
-        c = kInk;
-      else if (d <= 4) {  // the gilt rim, lit from the top left
-        const bool lit = (x < kPanelW / 2 && d <= 2) || y < 30;
-        c = d == 1   ? (lit ? kFrame.hi : kFrame.lt)
-            : d == 4 ? kFrame.dk
-                     : (lit ? kFrame.lt : kFrame.md);
-      } else if (d == 5)
-        c = kInk;
-      else
-        c = d == 6 ? mix(kBoard.md, kBoard.dk, 0.6) : kBoard.md;
-      put(im, x, y, c);
-    }
-  // Rivets on the rim.
-  for (int y = 20; y < kPanelH - 10; y += 36)
-    for (int x : {2, kPanelW - 3}) {
-      put(im, x, y, kFrame.hi);
-      put(im, x, y + 1, kFrame.dk);
-    }
+  parts::gilt_board(im, {.lit_rows = 30, .rivet_top = 20, .rivet_step = 36, .rivet_margin = 10},
+                    kFrame, kBoard);
   // The window: sky behind the faces, 44 to either side of the middle, from 28 above it (under
   // the question) to 10 below, where the faces' shoulders meet the counter.
   const int wx1 = kPanelOx - 44, wx2 = kPanelOx + 43, wy1 = kPanelOy - 28, wy2 = kPanelOy + 10;
@@ -447,9 +391,7 @@ std::vector<Image> faces() {
 Image gold_switch() {
   const int n = kButtonSize;
   Image im(n, n);
-  round_rect(im, 0, 0, n - 1, n - 1, 5, kInk);
-  round_rect(im, 1, 1, n - 2, n - 2, 4, kGoldDeep.dk);
-  round_rect(im, 1, 1, n - 2, n - 4, 4, kGoldDeep.md);
+  parts::plate_base(im, 5, kGoldDeep, 2);
   for (int x = 4; x <= n - 5; ++x) put(im, x, 1, kGold.lt);
   Image b(n, n);
   for (double a = 0; a <= kPi; a += 0.05)

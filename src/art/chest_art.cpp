@@ -10,6 +10,7 @@
 
 #include "art/art.h"
 #include "art/crop_paint.h"
+#include "art/parts.h"
 
 namespace art::chest {
 namespace {
@@ -18,68 +19,26 @@ using farm::kInk;
 using farm::kPi;
 using farm::Ramp;
 using farm::ramp;
+using parts::depth_in;
+using parts::gem;
 
 // Materials.
-const Ramp kWood = ramp(0x3e2212, 0x6e4020, 0x94602e, 0xbc8646);
-const Ramp kGold = ramp(0x7a5014, 0xd0a02a, 0xf4d04c, 0xfff4b0);
+const Ramp& kWood = parts::kChestWood;
+using parts::kGold;
 const Ramp kVelvet = ramp(0x3a0c1c, 0x6a1630, 0x8e2440, 0xb8405a);
-const Ramp kGemGreen = ramp(0x136058, 0x2a9a82, 0x4ed0a8, 0xb6f8e0);
-const Ramp kGemBlue = ramp(0x1a2e78, 0x2e58c0, 0x5a8cf0, 0xbad4ff);
-const Ramp kGemRed = ramp(0x5a0e26, 0xa81e44, 0xe04468, 0xffb0c4);
+using parts::kGemBlue;
+using parts::kGemGreen;
+using parts::kGemRed;
 const Ramp kGemViolet = ramp(0x3a1a6a, 0x6a3ab0, 0x9a6ae0, 0xdcc4ff);
 const Ramp kBoard = ramp(0x14183a, 0x222a5a, 0x2e3a78, 0x4656a0);  // the panels' night blue
 const Ramp kPlum = ramp(0x26182b, 0x3a2440, 0x4e3458, 0x6e5078);   // the HUD plates' face
 
 // ---------------------------------------------------------------- small helpers
 
-// Whether (x, y) lies inside the rounded rectangle x1..x2, y1..y2 (inclusive), corner radius r.
-bool in_round_rect(int x, int y, int x1, int y1, int x2, int y2, double r) {
-  if (x < x1 || x > x2 || y < y1 || y > y2) return false;
-  const double cx = std::clamp(x + 0.5, x1 + r, x2 + 1 - r),
-               cy = std::clamp(y + 0.5, y1 + r, y2 + 1 - r);
-  const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
-  return dx * dx + dy * dy <= r * r;
-}
-
-// Whole pixels from (x, y) to the rounded rectangle's edge (0 on the edge row), -1 outside,
-// counted up to `limit`.
-int depth_in(int x, int y, int x1, int y1, int x2, int y2, double r, int limit) {
-  if (!in_round_rect(x, y, x1, y1, x2, y2, r)) return -1;
-  for (int d = 1; d <= limit; ++d)
-    if (!in_round_rect(x - d, y, x1, y1, x2, y2, r) ||
-        !in_round_rect(x + d, y, x1, y1, x2, y2, r) ||
-        !in_round_rect(x, y - d, x1, y1, x2, y2, r) || !in_round_rect(x, y + d, x1, y1, x2, y2, r))
-      return d - 1;
-  return limit;
-}
-
-// A four-pointed twinkle, `arm` pixels long each way.
+// The chest's twinkles are warm white.
+constexpr uint32_t kTwinkle = 0xfffbe8;
 void twinkle(Image& im, int x, int y, int arm) {
-  for (int k = -arm; k <= arm; ++k) {
-    const Rgba c = k == 0 ? rgb(0xffffff) : rgb(0xfffbe8, uint8_t(std::abs(k) == arm ? 150 : 230));
-    blend(im, x + k, y, c);
-    blend(im, x, y + k, c);
-  }
-}
-
-// A cut gem of radius r: a crown of light facets over a pavilion that narrows to a point.
-void gem(Image& im, double cx, double cy, double r, const Ramp& m) {
-  const double w = r, h = r;
-  fill_polygon(im,
-               {{cx - w, cy - h * 0.25},
-                {cx - w * 0.5, cy - h * 0.8},
-                {cx + w * 0.5, cy - h * 0.8},
-                {cx + w, cy - h * 0.25},
-                {cx, cy + h}},
-               m.md);
-  fill_polygon(im,
-               {{cx - w, cy - h * 0.25},
-                {cx - w * 0.5, cy - h * 0.8},
-                {cx + w * 0.5, cy - h * 0.8},
-                {cx + w, cy - h * 0.25}},
-               m.lt);
-  fill_polygon(im, {{cx + w, cy - h * 0.25}, {cx + w * 0.25, cy - h * 0.25}, {cx, cy + h}}, m.dk);
-  if (r >= 3) put(im, int(std::floor(cx - w * 0.45)), int(std::floor(cy - h * 0.5)), m.hi);
+  parts::twinkle(im, x, y, arm, kTwinkle);
 }
 
 // A coin seen from the front, slightly from above: a gold ellipse with a lit rim and a darker
@@ -220,10 +179,8 @@ void paint_chest(Image& im, int x1, int x2, int seam, int box_h, int lid_h, doub
     put(l, cx + 2, ly - 1, kGold.lt);
   }
 
-  farm::sel_outline(l);
-  // The shadow under it.
-  fill_ellipse(im, cx + 0.5, y2 + 1.5, (x2 - x1) / 2.0 + 1, 1.6, rgb(0x140a08, 80));
-  farm::overlay(im, l, 0, 0);
+  // On its shadow.
+  parts::on_shadow(im, l, cx + 0.5, y2 + 1.5, (x2 - x1) / 2.0 + 1, 1.6, 80);
 
   // Light out of the opening: a glow in the gap, and rays fanning upward from it.
   if (shine > 0) {
@@ -470,10 +427,7 @@ constexpr int kPrizeW = 26, kPrizeH = 22, kPrizeOx = 13, kPrizeOy = 12;
 constexpr int kPrizeFrames = 8;
 
 void prize_glint(Image& im, int f, int x0, int y0, int x1, int y1) {
-  if (f <= 0 || f >= kPrizeFrames - 1) return;
-  const double t = (f - 1) / double(kPrizeFrames - 3);
-  const int x = int(std::lround(x0 + (x1 - x0) * t)), y = int(std::lround(y0 + (y1 - y0) * t));
-  twinkle(im, x, y, f == 3 || f == 4 ? 3 : 2);
+  parts::glint(im, f, kPrizeFrames, x0, y0, x1, y1, 4, kTwinkle);
 }
 
 // iSpinGold: a heap of gold coins.
@@ -493,9 +447,7 @@ Image gold_pile(int f) {
   coin(l, 11, 10, 3.6);
   coin(l, 19, 14, 3.4);
   coin(l, 13, 16, 3.8);
-  farm::sel_outline(l);
-  fill_ellipse(im, 13, 20.5, 11, 1.4, rgb(0x140a08, 70));
-  farm::overlay(im, l, 0, 0);
+  parts::on_shadow(im, l, 13, 20.5, 11, 1.4, 70);
   prize_glint(im, f, 5, 11, 21, 8);
   return im;
 }
@@ -510,9 +462,7 @@ Image gem_pile(int f) {
   gem(l, 13, 8 - lift, 5.2, kGemGreen);
   gem(l, 9, 16, 4, kGemRed);
   gem(l, 17, 16, 4, kGemGreen);
-  farm::sel_outline(l);
-  fill_ellipse(im, 13, 20.5, 10, 1.4, rgb(0x140a08, 70));
-  farm::overlay(im, l, 0, 0);
+  parts::on_shadow(im, l, 13, 20.5, 10, 1.4, 70);
   prize_glint(im, f, 6, 14, 20, 7);
   return im;
 }

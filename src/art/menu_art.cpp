@@ -9,6 +9,7 @@
 
 #include "art/art.h"
 #include "art/crop_paint.h"
+#include "art/parts.h"
 
 namespace art::menus {
 namespace {
@@ -19,26 +20,17 @@ using farm::overlay;
 using farm::Ramp;
 using farm::ramp;
 using farm::sel_outline;
+using parts::round_rect;
 
 // Materials, the farm's own where they exist.
 const Ramp kPlate = ramp(0x2e4a1e, 0x4e7a2e, 0x74a63c, 0xa8d460);  // the basket button's green
-const Ramp kBoard = ramp(0x3e2414, 0x6a4024, 0x8a5a32, 0xb07c46);  // the plant tray's wood
+const Ramp& kBoard = parts::kFarmWood;                             // the plant tray's wood
 const Ramp kTrim = ramp(0x3a4a22, 0x5e7a2a, 0x86a63c, 0xb8d46a);   // the tray's green lip
-const Ramp kSteel = ramp(0x3c4250, 0x7c8496, 0xb4bccc, 0xeef2f8);
+using parts::kSteel;
 const Ramp kBarn = ramp(0x5a1a16, 0x9a3026, 0xc44a34, 0xe87a5a);
 const Ramp kRoof = ramp(0x2a2230, 0x4a3e52, 0x6a5c70, 0x9a8ca0);
 const Ramp kRed = ramp(0x6e1a22, 0xbc2a2e, 0xe8503c, 0xffb09a);
 const Rgba kCream = rgb(0xf4ead2), kHay = rgb(0xe8c250), kHayDark = rgb(0xb08a2a);
-
-// A filled rectangle with corners rounded by `r`.
-void round_rect(Image& im, int x1, int y1, int x2, int y2, int r, Rgba c) {
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x) {
-      const double ex = x < x1 + r ? x1 + r - x - 0.5 : x > x2 - r ? x - (x2 - r) + 0.5 : 0;
-      const double ey = y < y1 + r ? y1 + r - y - 0.5 : y > y2 - r ? y - (y2 - r) + 0.5 : 0;
-      if (ex * ex + ey * ey <= r * r + 0.5) put(im, x, y, c);
-    }
-}
 
 // ---- the menu buttons: a small green plate like the basket button's, 22 x 22 (options 24 x
 // 24), origin in the middle. Pressed (frame 1) its face sits one pixel lower on a thinner lip
@@ -229,31 +221,8 @@ Image button_tray() {
 Image options_panel() {
   constexpr int W = 144, H = 200;
   Image im(W, H);
-  round_rect(im, 0, 0, W - 1, H - 1, 8, kInk);
-  round_rect(im, 1, 1, W - 2, H - 2, 7, kBoard.md);
-  round_rect(im, 1, 1, W - 2, H - 4, 7, kBoard.lt);
-  round_rect(im, 2, 2, W - 3, H - 5, 6, kBoard.md);
-  for (int x = 8; x < W - 8; ++x) put(im, x, 2, kBoard.hi);
-  // the face: dark planks running across, each with its own grain
-  for (int y = 9; y <= H - 12; ++y)
-    for (int x = 9; x <= W - 10; ++x) {
-      const int plank = (y - 9) / 26;
-      const double g = noise(x / 6, plank * 31 + (y - 9) % 26 / 3, 23);
-      Rgba c = g < 0.18 ? shade(kBoard.dk, 0.82) : kBoard.dk;
-      if ((y - 9) % 26 == 0) c = shade(kBoard.dk, 0.6);
-      if ((y - 9) % 26 == 1) c = farm::mix(kBoard.dk, kBoard.md, 0.45);
-      put(im, x, y, c);
-    }
-  // the face's inner edge: in shadow above and left, lit below and right
-  for (int x = 9; x <= W - 10; ++x) put(im, x, 9, shade(kBoard.dk, 0.55));
-  for (int y = 9; y <= H - 12; ++y) put(im, 9, y, shade(kBoard.dk, 0.55));
-  for (int x = 9; x <= W - 10; ++x) put(im, x, H - 12, kBoard.lt);
-  for (int y = 10; y <= H - 12; ++y) put(im, W - 10, y, kBoard.lt);
-  // nails
-  for (auto [x, y] : {std::pair{5, 5}, {W - 6, 5}, {5, H - 9}, {W - 6, H - 9}}) {
-    put(im, x, y, kSteel.lt);
-    put(im, x + 1, y + 1, kSteel.dk);
-  }
+  parts::plank_board(im, {.top = 0, .r = 8, .plank = 26, .grain_row = 31, .seed = 23}, kBoard,
+                     kSteel);
   return im;
 }
 

@@ -8,6 +8,7 @@
 
 #include "art/art.h"
 #include "art/crop_paint.h"
+#include "art/parts.h"
 
 namespace art::shop {
 namespace {
@@ -15,6 +16,8 @@ namespace {
 using farm::kInk;
 using farm::Ramp;
 using farm::ramp;
+using parts::depth_in;
+using parts::gem;
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -39,40 +42,18 @@ constexpr int kIconFrames = 10;
 constexpr int kAdsW = 126, kAdsH = 20, kAdsOx = 66, kAdsOy = 20;
 
 // Materials.
-const Ramp kFrame = ramp(0x6a4012, 0xb67a26, 0xe0ac44, 0xfae28a);  // the board's gilt rim
-const Ramp kBoard = ramp(0x221733, 0x2e2043, 0x3b2a54, 0x4e3a6c);  // the board's face
+const Ramp& kFrame = parts::kGilt;       // the board's gilt rim
+const Ramp& kBoard = parts::kPlumBoard;  // the board's face
 const Ramp kAwnRed = ramp(0x7a1c24, 0xc2343a, 0xe6564e, 0xff9a86);
 const Ramp kAwnCream = ramp(0xb09a7a, 0xeadcc0, 0xfaf2dc, 0xffffff);
 const Ramp kBoostPlate = ramp(0x1a3c48, 0x285e6a, 0x3a8088, 0x7cc4c0);
 const Ramp kGemPlate = ramp(0x3a1a52, 0x5c2e7e, 0x7e48a4, 0xb88ad8);
-const Ramp kGemGreen = ramp(0x136058, 0x2a9a82, 0x4ed0a8, 0xb6f8e0);
-const Ramp kGemBlue = ramp(0x1a2e78, 0x2e58c0, 0x5a8cf0, 0xbad4ff);
-const Ramp kGemRed = ramp(0x5a0e26, 0xa81e44, 0xe04468, 0xffb0c4);
-const Ramp kGemGold = ramp(0x7a5014, 0xd0a02a, 0xf4d04c, 0xfff4b0);
+using parts::kGemBlue;
+using parts::kGemGreen;
+using parts::kGemRed;
+const Ramp& kGemGold = parts::kGold;
 const Ramp kCloth = ramp(0x4a2a1a, 0x7e4a2a, 0xa66c3c, 0xd09a62);
-const Ramp kChestWood = ramp(0x3e2212, 0x6e4020, 0x94602e, 0xbc8646);
-
-// Whether (x, y) lies inside the rounded rectangle x1..x2, y1..y2 (inclusive) with corner
-// radius r.
-bool in_round_rect(int x, int y, int x1, int y1, int x2, int y2, double r) {
-  if (x < x1 || x > x2 || y < y1 || y > y2) return false;
-  const double cx = std::clamp(x + 0.5, x1 + r, x2 + 1 - r),
-               cy = std::clamp(y + 0.5, y1 + r, y2 + 1 - r);
-  const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
-  return dx * dx + dy * dy <= r * r;
-}
-
-// Distance in whole pixels from (x, y) to the edge of the rounded rectangle (0 on the edge row),
-// or -1 outside; counted up to `limit`.
-int depth_in(int x, int y, int x1, int y1, int x2, int y2, double r, int limit) {
-  if (!in_round_rect(x, y, x1, y1, x2, y2, r)) return -1;
-  for (int d = 1; d <= limit; ++d)
-    if (!in_round_rect(x - d, y, x1, y1, x2, y2, r) ||
-        !in_round_rect(x + d, y, x1, y1, x2, y2, r) ||
-        !in_round_rect(x, y - d, x1, y1, x2, y2, r) || !in_round_rect(x, y + d, x1, y1, x2, y2, r))
-      return d - 1;
-  return limit;
-}
+using parts::kChestWood;
 
 // A plate: a rounded card of one material with an ink outline, lit above the row `band` (where
 // the icon stands) and darker below it (where the texts are written).
@@ -144,32 +125,8 @@ void gold_pill(Image& im, int cx, int y1, int w, int h) {
 
 Image panel_board() {
   Image im(kPanelW, kPanelH);
-  const int x1 = 0, y1 = 0, x2 = kPanelW - 1, y2 = kPanelH - 1;
-  const double r = 10;
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x) {
-      const int d = depth_in(x, y, x1, y1, x2, y2, r, 6);
-      if (d < 0) continue;
-      Rgba c;
-      if (d == 0)
-        c = kInk;
-      else if (d <= 4) {  // the gilt rim, lit from the top left
-        const bool lit = (x < kPanelW / 2 && d <= 2) || y < 40;
-        c = d == 1   ? (lit ? kFrame.hi : kFrame.lt)
-            : d == 4 ? kFrame.dk
-                     : (lit ? kFrame.lt : kFrame.md);
-      } else if (d == 5)
-        c = kInk;
-      else  // the face, with a soft inner shadow under the rim
-        c = d == 6 ? mix(kBoard.md, kBoard.dk, 0.6) : kBoard.md;
-      put(im, x, y, c);
-    }
-  // Rivets on the rim.
-  for (int y = 24; y < kPanelH - 16; y += 40)
-    for (int x : {2, kPanelW - 3}) {
-      put(im, x, y, kFrame.hi);
-      put(im, x, y + 1, kFrame.dk);
-    }
+  parts::gilt_board(im, {.lit_rows = 40, .rivet_top = 24, .rivet_step = 40, .rivet_margin = 16},
+                    kFrame, kBoard);
   awning(im, 6, kPanelW - 7, 5, 11);
   gold_pill(im, kPanelW / 2, 14, 64, 12);
   divider(im, 14, kPanelW - 15, kPanelOy - 48);
@@ -179,43 +136,16 @@ Image panel_board() {
 
 // ---- gems, pouch and chest
 
-// A cut gem of radius r: a crown of light facets over a pavilion that narrows to a point.
-void gem(Image& im, double cx, double cy, double r, const Ramp& m) {
-  const double w = r, h = r;
-  fill_polygon(im,
-               {{cx - w, cy - h * 0.25},
-                {cx - w * 0.5, cy - h * 0.8},
-                {cx + w * 0.5, cy - h * 0.8},
-                {cx + w, cy - h * 0.25},
-                {cx, cy + h}},
-               m.md);
-  fill_polygon(im,
-               {{cx - w, cy - h * 0.25},
-                {cx - w * 0.5, cy - h * 0.8},
-                {cx + w * 0.5, cy - h * 0.8},
-                {cx + w, cy - h * 0.25}},
-               m.lt);
-  fill_polygon(im, {{cx + w, cy - h * 0.25}, {cx + w * 0.25, cy - h * 0.25}, {cx, cy + h}}, m.dk);
-  if (r >= 3) put(im, int(std::floor(cx - w * 0.45)), int(std::floor(cy - h * 0.5)), m.hi);
-}
-
-// A four-pointed twinkle.
+// The shop's twinkles are cool white.
+constexpr uint32_t kTwinkle = 0xf4fff8;
 void twinkle(Image& im, int x, int y, int arm) {
-  for (int k = -arm; k <= arm; ++k) {
-    const Rgba c = k == 0 ? rgb(0xffffff) : rgb(0xf4fff8, uint8_t(std::abs(k) == arm ? 150 : 230));
-    blend(im, x + k, y, c);
-    blend(im, x, y + k, c);
-  }
+  parts::twinkle(im, x, y, arm, kTwinkle);
 }
 
 // The glint of frame f of the strip: it runs over the icon in the middle frames and is gone in
 // the first and the last (the frame the icon rests on).
 void glint(Image& im, int f, int x0, int y0, int x1, int y1) {
-  if (f <= 0 || f >= kIconFrames - 1) return;
-  const double t = (f - 1) / double(kIconFrames - 3);
-  const int x = int(std::lround(x0 + (x1 - x0) * t)), y = int(std::lround(y0 + (y1 - y0) * t));
-  const int arm = f == 3 || f == 4 || f == 5 ? 3 : 2;
-  twinkle(im, x, y, arm);
+  parts::glint(im, f, kIconFrames, x0, y0, x1, y1, 5, kTwinkle);
 }
 
 // A cloth pouch of gems, tied at the neck, with gems showing at the mouth.
@@ -240,9 +170,7 @@ Image gem_pouch(int f) {
   // A stitched gem patch on the front.
   gem(l, 16, 23, 3.4, kGemGreen);
   for (int x = 12; x <= 20; x += 2) put(l, x, 28, kCloth.dk);
-  farm::sel_outline(l);
-  fill_ellipse(im, 16, 30, 11, 1.6, rgb(0x140a08, 80));
-  farm::overlay(im, l, 0, 0);
+  parts::on_shadow(im, l, 16, 30, 11, 1.6, 80);
   glint(im, f, 9, 9, 24, 24);
   return im;
 }
@@ -280,9 +208,7 @@ Image gem_chest(int f) {
   put(l, 15, 20, kInk);
   put(l, 16, 20, kInk);
   put(l, 15, 21, kInk);
-  farm::sel_outline(l);
-  fill_ellipse(im, 16, 30, 13, 1.6, rgb(0x140a08, 80));
-  farm::overlay(im, l, 0, 0);
+  parts::on_shadow(im, l, 16, 30, 13, 1.6, 80);
   glint(im, f, 7, 10, 25, 19);
   return im;
 }

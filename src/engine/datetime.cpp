@@ -38,7 +38,7 @@ CivilDate civil_from_days(int64_t z) {
 }
 
 int64_t day_number(double dt) {
-  return int64_t(std::floor(dt));
+  return int64_t(std::floor(clamp_datetime(dt)));
 }
 
 }  // namespace
@@ -53,12 +53,16 @@ double make_datetime(int year, int month, int day, int hour, int minute, double 
   return double(days) + (double(hour) * 3600.0 + double(minute) * 60.0 + second) / kSecondsPerDay;
 }
 
-double seconds_between(double a, double b) {
-  return (b - a) * kSecondsPerDay;
+double clamp_datetime(double dt) {
+  if (!(dt >= kEarliestDateTime)) return kEarliestDateTime;
+  return dt > kLatestDateTime ? kLatestDateTime : dt;
 }
 
-// The calendar day of a date-time is the whole part rounded down, so the timeline runs on
-// smoothly before 30 December 1899 too (-0.25 is 18:00 on 29 December).
+double seconds_between(double a, double b) {
+  return (clamp_datetime(b) - clamp_datetime(a)) * kSecondsPerDay;
+}
+
+// The calendar day of a date-time is the whole part rounded down.
 CivilDate civil_date(double dt) {
   return civil_from_days(day_number(dt) - kUnixEpochDay);
 }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +38,10 @@ bool FileStorage::ensure_folder() {
 }
 
 std::optional<std::string> FileStorage::read(const std::string& name) {
+  return read_bounded(name, std::string::npos - 1);
+}
+
+std::optional<std::string> FileStorage::read_bounded(const std::string& name, size_t limit) {
   if (!valid_storage_name(name)) return std::nullopt;
   const int fd = ::open(path(name).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
@@ -47,8 +52,10 @@ std::optional<std::string> FileStorage::read(const std::string& name) {
   }
   std::string data;
   char buf[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
+  // No more than one byte past the limit is read: enough to tell the file is longer.
+  while (data.size() <= limit) {
+    const size_t want = std::min(sizeof buf, limit + 1 - data.size());
+    const ssize_t n = ::read(fd, buf, want);
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -78,28 +85,81 @@ bool write_all(int fd, const std::string& data) {
 
 }  // namespace
 
-bool FileStorage::write_atomic(const std::string& name, const std::string& data) {
-  if (!valid_storage_name(name) || fault_ == StorageFault::ReadOnly) return false;
-  if (!ensure_folder()) return false;
-  const std::string tmp = path(temp_name(name));
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  bool ok = write_all(fd, data) && ::fsync(fd) == 0;
-  if (ok && fault_ == StorageFault::AfterWrite) std::_Exit(3);
-  ok = ::close(fd) == 0 && ok;
-  if (ok) ok = std::rename(tmp.c_str(), path(name).c_str()) == 0;
-  if (!ok) {
-    ::unlink(tmp.c_str());
-    return false;
+// Creates a fresh temporary file beside `name`: a new name each time, created exclusively and never
+// through a link, so the write can only land in a file of its own. -1 when none could be made.
+int FileStorage::create_temporary(const std::string& name, std::string& tmp) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    tmp = path(temp_name(name) + "-" + std::to_string(::getpid()) + "-" + std::to_string(++temps_));
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0) return fd;
+    if (errno != EEXIST) return -1;
   }
-  // Make the rename itself durable; a folder that cannot be synced (some file systems, the
-  // browser's) still holds the new file, so this is not a failure.
+  return -1;
+}
+
+void FileStorage::sync_folder() {
+  // Make the renames themselves durable; a folder that cannot be synced (some file systems, the
+  // browser's) still holds the new files, so this is not a failure.
   const int dfd = ::open(folder_.c_str(), O_RDONLY | O_CLOEXEC);
   if (dfd >= 0) {
     (void)::fsync(dfd);
     ::close(dfd);
   }
-  return true;
+}
+
+bool FileStorage::write_atomic(const std::string& name, const std::string& data) {
+  return write_atomic_all({{name, data}});
+}
+
+bool FileStorage::write_atomic_all(const std::vector<std::pair<std::string, std::string>>& files) {
+  if (fault_ == StorageFault::ReadOnly) return false;
+  for (const auto& f : files)
+    if (!valid_storage_name(f.first)) return false;
+  if (!ensure_folder()) return false;
+  // Every file is written and flushed before the first is put in place.
+  std::vector<std::string> temps;
+  bool ok = true;
+  for (const auto& [name, data] : files) {
+    std::string tmp;
+    const int fd = create_temporary(name, tmp);
+    if (fd < 0) {
+      ok = false;
+      break;
+    }
+    temps.push_back(tmp);
+    ok = write_all(fd, data) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) break;
+  }
+  if (ok && fault_ == StorageFault::AfterWrite) std::_Exit(3);
+  size_t placed = 0;
+  while (ok && placed < temps.size()) {
+    ok = std::rename(temps[placed].c_str(), path(files[placed].first).c_str()) == 0;
+    if (ok) ++placed;
+  }
+  if (!ok) {
+    for (size_t i = placed; i < temps.size(); ++i) ::unlink(temps[i].c_str());
+  }
+  if (placed > 0) sync_folder();
+  return ok;
+}
+
+void FileStorage::remove_leftovers() {
+  if (fault_ == StorageFault::ReadOnly) return;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(folder_, ec)) {
+    const std::string n = e.path().filename().string();
+    // ".<name>.tmp" (an older game's) and ".<name>.tmp-<pid>-<n>"; a link is removed, not followed.
+    const size_t at = n.rfind(".tmp");
+    if (n.size() < 6 || n[0] != '.' || at == std::string::npos || at == 0) continue;
+    if (at + 4 != n.size() && n[at + 4] != '-') continue;
+    if (e.is_directory(ec) && !e.is_symlink(ec)) continue;
+    ::unlink(path(n).c_str());
+  }
+}
+
+std::optional<std::string> FileStorage::read_at_most(const std::string& name, size_t limit) {
+  return read_bounded(name, limit);
 }
 
 bool FileStorage::exists(const std::string& name) {

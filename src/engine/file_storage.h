@@ -36,15 +36,24 @@ class FileStorage : public Storage {
   bool exists(const std::string& name) override;
   bool remove(const std::string& name) override;
   bool rename(const std::string& from, const std::string& to) override;
+  std::optional<std::string> read_at_most(const std::string& name, size_t limit) override;
+  bool write_atomic_all(const std::vector<std::pair<std::string, std::string>>& files) override;
+  // Removes every temporary file an interrupted write left in the folder (links as links).
+  void remove_leftovers() override;
 
-  // The temporary name `write_atomic` writes before renaming (hidden, same folder).
+  // How the temporary files `write_atomic` writes before renaming begin (hidden, same folder):
+  // each write adds "-<process>-<count>" and creates that name exclusively.
   static std::string temp_name(const std::string& name) { return "." + name + ".tmp"; }
 
  private:
   std::string path(const std::string& name) const { return folder_ + "/" + name; }
   bool ensure_folder();
+  int create_temporary(const std::string& name, std::string& tmp);
+  void sync_folder();
+  std::optional<std::string> read_bounded(const std::string& name, size_t limit);
   std::string folder_;
   StorageFault fault_;
+  unsigned long temps_ = 0;
 };
 
 // Files in a map. Takes the same names as FileStorage; ReadOnly is honoured, AfterWrite acts as

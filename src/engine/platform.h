@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -26,6 +27,24 @@ class Storage {
   virtual bool exists(const std::string& name) = 0;
   virtual bool remove(const std::string& name) = 0;
   virtual bool rename(const std::string& from, const std::string& to) = 0;
+
+  // The file's first `limit` + 1 bytes at most (a file longer than `limit` shows as longer, and
+  // no more of it is read); nullopt when it is missing or cannot be read.
+  virtual std::optional<std::string> read_at_most(const std::string& name, size_t limit) {
+    std::optional<std::string> data = read(name);
+    if (data && data->size() > limit) data->resize(limit + 1);
+    return data;
+  }
+  // Several files replaced together: all of them are written and flushed first, then put in
+  // place one right after another, so a crash can only mix old and new files between two of
+  // those renames. False when anything failed (a file already put in place stays).
+  virtual bool write_atomic_all(const std::vector<std::pair<std::string, std::string>>& files) {
+    bool ok = true;
+    for (const auto& [name, data] : files) ok = write_atomic(name, data) && ok;
+    return ok;
+  }
+  // Removes what an interrupted write left behind (the temporary files).
+  virtual void remove_leftovers() {}
 };
 
 // An asynchronous answer of the platform: string keys to values ("id", "type", "status").

@@ -189,9 +189,11 @@ void Tweens::compact() {
 
 const Tweens::T* Tweens::find(TweenId id) const {
   if (id == 0) return nullptr;
-  for (const T& t : list_)
-    if (t.id == id && !t.done) return &t;
-  return nullptr;
+  // Animations are appended as their ids grow and removed in place, so the list stays in id
+  // order: a binary search finds one (the plants ask about theirs every frame).
+  auto it = std::lower_bound(list_.begin(), list_.end(), id,
+                             [](const T& t, TweenId v) { return t.id < v; });
+  return it != list_.end() && it->id == id && !it->done ? &*it : nullptr;
 }
 
 Tweens::T* Tweens::find(TweenId id) {

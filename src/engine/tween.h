@@ -54,6 +54,13 @@ class Tweens {
   void cancel(TweenId id);        // the field keeps its current value
   void finish(TweenId id);        // jump to the end value (`to` for Once, `from` for ThereAndBack)
   void cancel_owner(EntityId owner);
+  // Ends every animation whose owner the predicate names.
+  template <class Gone>
+  void cancel_owners(Gone&& gone) {
+    for (T& t : list_)
+      if (gone(t.owner)) t.done = true;
+    compact();
+  }
   // Is any animation of this field running?
   bool field_running(const double* field) const;
   void cancel_field(const double* field);

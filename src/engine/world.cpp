@@ -34,9 +34,12 @@ int World::room_height() const { return room_ >= 0 ? rooms_[size_t(room_)].heigh
 void World::clear_room() {
   // A room's end frees its entities without their removal rules.
   tweens_.clear();
+  for (auto& a : attached_) a.item->room_cleared();
+  by_depth_.clear();
   for (auto& l : by_kind_) l.clear();
   by_id_.clear();
   entities_.clear();
+  dead_list_.clear();
   dead_ = 0;
 }
 
@@ -90,6 +93,7 @@ void World::remove(Entity& e) {
   if (!e.alive_) return;
   e.alive_ = false;
   ++dead_;
+  if (dead_list_.size() < 9) dead_list_.push_back(&e);
   ++removing_;
   e.on_destroy();
   --removing_;
@@ -106,16 +110,52 @@ size_t World::entity_count() const {
 
 void World::collect() {
   if (dead_ == 0) return;
+  if (dead_list_.size() == dead_ && dead_ <= 8) {
+    // A few removed (outside a frame, one at a time): each is taken out of the lists it is in,
+    // which leaves them as the sweep below would, without walking everything for each.
+    for (Entity* d : dead_list_) {
+      for (const KindInfo* k = &d->kind(); k; k = k->parent) {
+        // A kind's list is in creation order, which is id order.
+        auto& l = by_kind_[size_t(k->id)];
+        l.erase(std::lower_bound(l.begin(), l.end(), d->id_,
+                                 [](const Entity* e, EntityId id) { return e->id_ < id; }));
+      }
+      auto bd = std::find(by_depth_.begin(), by_depth_.end(), d);
+      if (bd != by_depth_.end()) by_depth_.erase(bd);
+    }
+    const auto& dead = dead_list_;
+    tweens_.cancel_owners([&dead](EntityId owner) {
+      for (const Entity* d : dead)
+        if (d->id_ == owner) return true;
+      return false;
+    });
+    for (Entity* d : dead_list_) {
+      by_id_.erase(d->id_);
+      // Creation order is id order.
+      auto it = std::lower_bound(entities_.begin(), entities_.end(), d->id_,
+                                 [](const std::unique_ptr<Entity>& e, EntityId id) { return e->id_ < id; });
+      entities_.erase(it);
+    }
+    dead_list_.clear();
+    dead_ = 0;
+    return;
+  }
   for (auto& l : by_kind_)
     l.erase(std::remove_if(l.begin(), l.end(), [](Entity* e) { return !e->alive_; }), l.end());
+  by_depth_.erase(std::remove_if(by_depth_.begin(), by_depth_.end(),
+                                 [](Entity* e) { return !e->alive_; }),
+                  by_depth_.end());
+  // No animation may write into a freed entity: those of every removed owner end, in one pass.
+  tweens_.cancel_owners([this](EntityId owner) {
+    auto it = by_id_.find(owner);
+    return it != by_id_.end() && !it->second->alive_;
+  });
   for (auto& e : entities_)
-    if (!e->alive_) {
-      by_id_.erase(e->id_);
-      tweens_.cancel_owner(e->id_);  // no animation may write into a freed entity
-    }
+    if (!e->alive_) by_id_.erase(e->id_);
   entities_.erase(std::remove_if(entities_.begin(), entities_.end(),
                                  [](const std::unique_ptr<Entity>& e) { return !e->alive_; }),
                   entities_.end());
+  dead_list_.clear();
   dead_ = 0;
 }
 
@@ -241,18 +281,9 @@ void World::frame() {
   each([](Entity& e) { e.on_step(); });
 
   // 6. collisions
+  for (CollisionIndex& ix : collision_ix_) ix.valid = false;
   each([this](Entity& e) {
-    for (size_t c = 0; c < e.collides_.size() && e.alive_; ++c) {
-      const auto& list = list_of(*e.collides_[c]);
-      const size_t n = list.size();
-      BBox mine = e.bbox();
-      for (size_t i = 0; i < n && e.alive_; ++i) {
-        Entity* o = list[i];
-        if (o == &e || !o->alive_) continue;
-        if (mine.overlaps(o->bbox())) e.on_collision(*o);
-        mine = e.bbox();
-      }
-    }
+    for (size_t c = 0; c < e.collides_.size() && e.alive_; ++c) collide(e, *e.collides_[c]);
   });
 
   // 7. picture animation
@@ -306,16 +337,189 @@ void World::frame() {
   }
 }
 
+namespace {
+
+constexpr double kCollisionCell = 64;
+constexpr size_t kIndexFrom = 24;  // shorter lists are walked
+
+// A box that can overlap something: neither empty nor with a NaN side.
+bool can_overlap(const BBox& b) { return b.left <= b.right && b.top <= b.bottom; }
+
+}  // namespace
+
+World::CollisionIndex& World::collision_index(const KindInfo& k) {
+  CollisionIndex* ix = nullptr;
+  for (CollisionIndex& c : collision_ix_)
+    if (c.kind == k.id) ix = &c;
+  if (!ix) {
+    collision_ix_.emplace_back();
+    ix = &collision_ix_.back();
+    ix->kind = k.id;
+  }
+  if (ix->valid) return *ix;
+  const auto& list = list_of(k);
+  const size_t n = list.size();
+  // A fixed span around the room; boxes beyond it are kept in its edge cells, which keeps every
+  // overlap found (the clamping keeps the order of the boxes' sides).
+  const double margin = 8 * kCollisionCell;
+  const int cols = int((room_width() + 2 * margin) / kCollisionCell) + 1;
+  const int rows = int((room_height() + 2 * margin) / kCollisionCell) + 1;
+  bool same = ix->binned && ix->n == n && ix->cols == cols && ix->rows == rows;
+  ix->n = n;
+  ix->boxes.resize(n);
+  ix->keys.resize(n, CollisionIndex::Key{0, 0, 0, 0, 0, 0, 0, 0});
+  for (size_t i = 0; i < n; ++i) {
+    const Entity* o = list[i];
+    CollisionIndex::Key& key = ix->keys[i];
+    if (!o->alive_) {
+      if (key.id != 0) same = false;
+      ix->boxes[i] = BBox{};
+      key.id = 0;
+    } else if (!(key.id == o->id_ && key.x == o->x && key.y == o->y &&
+                 key.xscale == o->image_xscale && key.yscale == o->image_yscale &&
+                 key.angle == o->image_angle && key.sprite == o->sprite && key.mask == o->mask)) {
+      same = false;
+      ix->boxes[i] = o->bbox();
+      key = {o->id_, o->x, o->y, o->image_xscale, o->image_yscale, o->image_angle, o->sprite,
+             o->mask};
+    }
+  }
+  ix->valid = true;
+  if (same) return *ix;  // every box as it was binned
+  ix->binned = true;
+  ix->x0 = -margin;
+  ix->y0 = -margin;
+  ix->cols = cols;
+  ix->rows = rows;
+  const size_t cells = size_t(ix->cols) * size_t(ix->rows);
+  ix->start.assign(cells + 1, 0);
+  auto span = [ix](const BBox& b, int& c0, int& c1, int& r0, int& r1) {
+    auto cell = [](double v, double o, int count) {
+      return int(std::clamp(std::floor((v - o) / kCollisionCell), 0.0, double(count - 1)));
+    };
+    c0 = cell(b.left, ix->x0, ix->cols);
+    c1 = cell(b.right, ix->x0, ix->cols);
+    r0 = cell(b.top, ix->y0, ix->rows);
+    r1 = cell(b.bottom, ix->y0, ix->rows);
+  };
+  for (size_t i = 0; i < n; ++i) {
+    if (!can_overlap(ix->boxes[i])) continue;
+    int c0, c1, r0, r1;
+    span(ix->boxes[i], c0, c1, r0, r1);
+    for (int r = r0; r <= r1; ++r)
+      for (int c = c0; c <= c1; ++c) ++ix->start[size_t(r) * size_t(ix->cols) + size_t(c) + 1];
+  }
+  for (size_t c = 0; c < cells; ++c) ix->start[c + 1] += ix->start[c];
+  ix->items.resize(ix->start[cells]);
+  ix->fill.assign(ix->start.begin(), ix->start.end() - 1);
+  for (size_t i = 0; i < n; ++i) {
+    if (!can_overlap(ix->boxes[i])) continue;
+    int c0, c1, r0, r1;
+    span(ix->boxes[i], c0, c1, r0, r1);
+    for (int r = r0; r <= r1; ++r)
+      for (int c = c0; c <= c1; ++c)
+        ix->items[ix->fill[size_t(r) * size_t(ix->cols) + size_t(c)]++] = uint32_t(i);
+  }
+  return *ix;
+}
+
+void World::collide(Entity& e, const KindInfo& k) {
+  const auto& list = list_of(k);
+  const size_t n = list.size();
+  BBox mine = e.bbox();
+  size_t from = 0;  // where the plain walk starts
+  if (n >= kIndexFrom) {
+    if (!can_overlap(mine)) return;  // overlaps nothing, and no rule runs
+    CollisionIndex& ix = collision_index(k);
+    // Only the boxes near this one can overlap it: the index's cells under it, in list order.
+    auto cell = [](double v, double o, int count) {
+      return int(std::clamp(std::floor((v - o) / kCollisionCell), 0.0, double(count - 1)));
+    };
+    const int c0 = cell(mine.left, ix.x0, ix.cols), c1 = cell(mine.right, ix.x0, ix.cols);
+    const int r0 = cell(mine.top, ix.y0, ix.rows), r1 = cell(mine.bottom, ix.y0, ix.rows);
+    std::vector<uint32_t>& cand = candidates_;
+    cand.clear();
+    for (int r = r0; r <= r1; ++r)
+      for (int c = c0; c <= c1; ++c) {
+        const size_t cc = size_t(r) * size_t(ix.cols) + size_t(c);
+        cand.insert(cand.end(), ix.items.begin() + std::ptrdiff_t(ix.start[cc]),
+                    ix.items.begin() + std::ptrdiff_t(ix.start[cc + 1]));
+      }
+    std::sort(cand.begin(), cand.end());
+    cand.erase(std::unique(cand.begin(), cand.end()), cand.end());
+    size_t i = 0;
+    for (; i < cand.size(); ++i) {
+      Entity* o = list[cand[i]];
+      if (o == &e || !o->alive_) continue;
+      if (mine.overlaps(ix.boxes[cand[i]])) break;
+    }
+    if (i == cand.size()) return;  // no overlap: no rule runs, nothing changed
+    // The first overlap: its rule may change anything, so from here on the walk is plain.
+    Entity* o = list[cand[i]];
+    from = cand[i] + 1;
+    for (CollisionIndex& c : collision_ix_) c.valid = false;
+    e.on_collision(*o);
+    mine = e.bbox();
+  }
+  for (size_t i = from; i < n && e.alive_; ++i) {
+    Entity* o = list[i];
+    if (o == &e || !o->alive_) continue;
+    if (mine.overlaps(o->bbox())) {
+      for (CollisionIndex& c : collision_ix_) c.valid = false;
+      e.on_collision(*o);
+    }
+    mine = e.bbox();
+  }
+}
+
 void World::draw_entities() {
   if (!canvas_.discarding()) canvas_.begin_frame(view_, scale_);
   std::vector<Entity*>& order = draw_order_;
   order.clear();
-  for (auto& e : entities_)
-    if (e->alive_ && e->visible) order.push_back(e.get());
-  std::stable_sort(order.begin(), order.end(),
-                   [](const Entity* a, const Entity* b) { return a->depth > b->depth; });
+  if (sort_by_depth()) {
+    for (Entity* e : by_depth_)
+      if (e->alive_ && e->visible) order.push_back(e);
+  } else {
+    for (auto& e : entities_)
+      if (e->alive_ && e->visible) order.push_back(e.get());
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Entity* a, const Entity* b) { return a->depth > b->depth; });
+  }
   for (Entity* e : order)
     if (e->alive_ && e->visible) e->on_draw();
+}
+
+// Puts by_depth_ in drawing order: depth down, ties by creation (ids grow with it), the order a
+// stable sort of the entities by depth gives. False when a depth is NaN, which orders nothing:
+// the caller then sorts as it always did.
+bool World::sort_by_depth() {
+  // The entities made since the last sort are the newest, at the end of the creation order.
+  size_t first_new = entities_.size();
+  while (first_new > 0 && entities_[first_new - 1]->id_ > by_depth_last_) --first_new;
+  for (size_t i = first_new; i < entities_.size(); ++i) by_depth_.push_back(entities_[i].get());
+  if (!entities_.empty()) by_depth_last_ = std::max(by_depth_last_, entities_.back()->id_);
+  for (const Entity* e : by_depth_)
+    if (std::isnan(e->depth)) return false;
+  auto before = [](const Entity* a, const Entity* b) {
+    return a->depth > b->depth || (a->depth == b->depth && a->id_ < b->id_);
+  };
+  const size_t n = by_depth_.size();
+  size_t moves = 0;
+  for (size_t i = 1; i < n; ++i) {
+    Entity* key = by_depth_[i];
+    size_t j = i;
+    while (j > 0 && before(key, by_depth_[j - 1])) {
+      by_depth_[j] = by_depth_[j - 1];
+      --j;
+      ++moves;
+    }
+    by_depth_[j] = key;
+    if (moves > 8 * n + 64) {  // far from last frame's order: sort outright
+      std::sort(by_depth_.begin(), by_depth_.end(), before);
+      break;
+    }
+  }
+  return true;
 }
 
 void World::draw() {

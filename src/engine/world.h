@@ -56,6 +56,15 @@ struct RoomDef {
   std::function<void(World&)> build;    // creates the entities placed in the room
 };
 
+// State a game keeps beside a world's entities (an index, a cache): made on first use by
+// World::attachment<T>() and freed with the world. `room_cleared` runs whenever a room's
+// entities are freed at once (without their removal rules), so it can drop what it holds of them.
+class WorldAttachment {
+ public:
+  virtual ~WorldAttachment() = default;
+  virtual void room_cleared() {}
+};
+
 template <class T>
 class KindRange {
  public:
@@ -213,8 +222,20 @@ class World {
   Platform& platform() const { return platform_; }
   double now() const;  // the platform clock's date-time
 
+  // ---- attachments
+  // The world's one T (a WorldAttachment with a default constructor), made on first use.
+  template <class T>
+  T& attachment() const {
+    static const char key = 0;
+    for (const Attached& a : attached_)
+      if (a.key == &key) return static_cast<T&>(*a.item);
+    attached_.push_back({&key, std::make_unique<T>()});
+    return static_cast<T&>(*attached_.back().item);
+  }
+
   // ---- the frame
   void frame();
+  bool in_frame() const { return in_frame_; }  // inside frame() (or draw())
   uint64_t frame_count() const { return frames_; }
   // Redraws the current state (a screenshot of a run that discards its drawing).
   void draw();
@@ -270,6 +291,7 @@ class World {
   bool in_frame_ = false;
   int removing_ = 0;  // removal rules running now
   size_t dead_ = 0;
+  std::vector<Entity*> dead_list_;  // the first few removed since the last freeing
 
   struct InputEvent {
     enum Type { Press, Move, Release, Right, Middle, KeyPress } type;
@@ -290,6 +312,42 @@ class World {
   };
   std::vector<Due> due_;
   std::vector<Entity*> draw_order_;
+  // Every entity by drawing order (depth down, then creation), kept from frame to frame: depths
+  // change little between frames, so putting it in order again is a short insertion pass.
+  std::vector<Entity*> by_depth_;
+  EntityId by_depth_last_ = 0;  // the newest entity in it
+  bool sort_by_depth();
+  // The collision phase's index of one kind's boxes, so an entity that collides with a large
+  // kind looks only at those near it. Valid from its building until the next collision rule
+  // runs (a rule may move or make anything).
+  struct CollisionIndex {
+    int kind = -1;
+    bool valid = false;
+    bool binned = false;          // the cells hold the boxes as they are
+    size_t n = 0;                 // the kind's list length when built
+    int cols = 0, rows = 0;
+    double x0 = 0, y0 = 0;        // the first cell's corner
+    std::vector<BBox> boxes;      // by list index
+    // What each box was worked out from: an entity whose fields are the same keeps its box.
+    struct Key {
+      EntityId id;
+      double x, y, xscale, yscale, angle;
+      SpriteId sprite, mask;
+    };
+    std::vector<Key> keys;
+    std::vector<uint32_t> start;  // cell -> first of its items (cols * rows + 1)
+    std::vector<uint32_t> items;  // list indices, cell by cell
+    std::vector<uint32_t> fill;
+  };
+  std::vector<CollisionIndex> collision_ix_;
+  std::vector<uint32_t> candidates_;
+  CollisionIndex& collision_index(const KindInfo& k);
+  void collide(Entity& e, const KindInfo& k);
+  struct Attached {
+    const char* key;
+    std::unique_ptr<WorldAttachment> item;
+  };
+  mutable std::vector<Attached> attached_;
 };
 
 }  // namespace eng

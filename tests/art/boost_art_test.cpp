@@ -4,34 +4,17 @@
 // faces are all different and fit 18 units apart at their size; the offer fits the narrowest view.
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 
 #include "art/art.h"
+#include "art_fixture.h"
 
 namespace {
 
 using eng::Image;
 using eng::Picture;
 
-class BoostArt : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    assets_ = new eng::Assets;
-    art::build_all(*assets_);
-  }
-  static void TearDownTestSuite() {
-    delete assets_;
-    assets_ = nullptr;
-  }
-  static const Picture& get(const std::string& name) {
-    const Picture* p = assets_->picture(assets_->sprite(name));
-    if (!p) throw std::runtime_error("no picture " + name);
-    return *p;
-  }
-  static eng::Assets* assets_;
-};
-eng::Assets* BoostArt::assets_ = nullptr;
+class BoostArt : public art_test::Pictures<art::build_all> {};
 
 // Lowest row with an opaque pixel, or -1.
 int bottom_row(const Image& im) {

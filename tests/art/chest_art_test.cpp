@@ -4,30 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <stdexcept>
 #include <string>
 
 #include "art/art.h"
+#include "art_fixture.h"
 
 namespace {
 
 using eng::Picture;
 
-class ChestArt : public ::testing::Test {
+class ChestArt : public art_test::Pictures<art::build_chest> {
  protected:
-  static void SetUpTestSuite() {
-    assets_ = new eng::Assets;
-    art::build_chest(*assets_);
-  }
-  static void TearDownTestSuite() {
-    delete assets_;
-    assets_ = nullptr;
-  }
-  static const Picture& get(const std::string& name) {
-    const Picture* p = assets_->picture(assets_->sprite(name));
-    if (!p) throw std::runtime_error("no picture " + name);
-    return *p;
-  }
   // The wheel's pixel `r` from its centre at `deg` degrees counter-clockwise from the right.
   static eng::Rgba at(const Picture& p, int frame, double r, double deg) {
     const double a = deg * M_PI / 180;
@@ -35,9 +22,7 @@ class ChestArt : public ::testing::Test {
               y = int(std::floor(p.yorig - r * std::sin(a)));
     return p.frames[size_t(frame)].at(x, y);
   }
-  static eng::Assets* assets_;
 };
-eng::Assets* ChestArt::assets_ = nullptr;
 
 TEST_F(ChestArt, EveryPictureHasTheFramesTheRulesPlay) {
   struct Case {

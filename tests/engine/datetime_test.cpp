@@ -13,7 +13,7 @@ TEST(DateTime, DaysSinceTheEpochDay) {
     double days;
   };
   const Case cases[] = {
-      {1899, 12, 30, 0},    {1899, 12, 31, 1},   {1900, 1, 1, 2},
+      {1900, 1, 1, 2},
       {1900, 3, 1, 61},     {1970, 1, 1, 25569}, {2000, 1, 1, 36526},
       {2024, 2, 29, 45351}, {2100, 3, 1, 73110}, {2200, 12, 31, 109939},
   };
@@ -78,11 +78,44 @@ TEST(DateTime, OutOfRangePartsRollOver) {
   EXPECT_EQ(eng::make_datetime(2024, 1, 1, 24), eng::make_datetime(2024, 1, 2));
 }
 
-TEST(DateTime, BeforeTheEpochDayCountsBackwards) {
-  const eng::CivilDate c = eng::civil_date(-0.25);
-  EXPECT_EQ(c.year, 1899);
-  EXPECT_EQ(c.month, 12);
-  EXPECT_EQ(c.day, 29);
+TEST(DateTime, TheEpochDayItselfIsCountedFrom) {
+  EXPECT_EQ(eng::make_datetime(1899, 12, 30), 0);
+  EXPECT_EQ(eng::make_datetime(1899, 12, 31), 1);
+}
+
+// Outside the years 1900 to 9999 a date-time counts as the nearest end of the range, so no
+// value, however wild, overflows the day arithmetic.
+TEST(DateTime, DateTimesOutsideTheRangeTakeItsNearestEnd) {
+  const double last = eng::make_datetime(9999, 12, 31, 23, 59, 59);
+  EXPECT_EQ(eng::kLatestDateTime, last);
+  EXPECT_EQ(eng::kEarliestDateTime, eng::make_datetime(1900, 1, 1));
+  struct Case {
+    double dt;
+    int year, month, day, doy;
+  } const cases[] = {
+      {-0.25, 1900, 1, 1, 1},
+      {0, 1900, 1, 1, 1},
+      {-1e300, 1900, 1, 1, 1},
+      {std::nan(""), 1900, 1, 1, 1},
+      {-INFINITY, 1900, 1, 1, 1},
+      {1e19, 9999, 12, 31, 365},
+      {1e300, 9999, 12, 31, 365},
+      {INFINITY, 9999, 12, 31, 365},
+      {last, 9999, 12, 31, 365},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dt);
+    const eng::CivilDate d = eng::civil_date(c.dt);
+    EXPECT_EQ(d.year, c.year);
+    EXPECT_EQ(d.month, c.month);
+    EXPECT_EQ(d.day, c.day);
+    EXPECT_EQ(eng::day_of_year(c.dt), c.doy);
+    EXPECT_TRUE(std::isfinite(eng::seconds_between(c.dt, 45000)));
+  }
+  EXPECT_EQ(eng::seconds_between(-1e300, 1e300), (eng::kLatestDateTime - 2) * 86400);
+  EXPECT_TRUE(eng::datetime_in_range(45000));
+  EXPECT_FALSE(eng::datetime_in_range(1.5));
+  EXPECT_FALSE(eng::datetime_in_range(2958466));
 }
 
 TEST(DateTime, SecondsBetween) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -80,18 +83,118 @@ TEST_F(FileStorageTest, AFolderIsNotAFile) {
   EXPECT_EQ(s.read("sub"), std::nullopt);
 }
 
-TEST_F(FileStorageTest, FailedWriteKeepsTheOldFile) {
+TEST_F(FileStorageTest, FailedWriteLeavesNothingBehind) {
   eng::FileStorage s(dir_.string());
-  ASSERT_TRUE(s.write_atomic("a.sav", "old"));
-  // A folder squatting on the temporary name makes the write fail before anything is replaced.
-  fs::create_directory(dir_ / eng::FileStorage::temp_name("a.sav"));
+  // A folder squatting on the name itself makes the rename fail; the temporary file goes.
+  fs::create_directories(dir_ / "a.sav" / "inside");
   EXPECT_FALSE(s.write_atomic("a.sav", "new"));
-  EXPECT_EQ(s.read("a.sav"), "old");
+  EXPECT_TRUE(fs::is_directory(dir_ / "a.sav"));
+  EXPECT_EQ(listing().size(), 1u);
 
   // A storage folder that cannot be made.
   std::ofstream(root_ / "plainfile") << "x";
   eng::FileStorage bad((root_ / "plainfile" / "saves").string());
   EXPECT_FALSE(bad.write_atomic("a.sav", "new"));
+}
+
+// Whatever squats on a temporary name, the write goes to a fresh file of its own: no link is
+// followed and nothing outside the folder is touched.
+TEST_F(FileStorageTest, TheTemporaryFileIsAlwaysAFreshFileOfItsOwn) {
+  const fs::path outside = root_ / "outside.txt";
+  const std::string tmp = eng::FileStorage::temp_name("a.sav");
+  const std::string next = tmp + "-" + std::to_string(getpid()) + "-1";  // the first one it tries
+  struct Case {
+    const char* what;
+    std::function<void()> squat;
+  } const cases[] = {
+      {"a link at the old fixed name", [&] { fs::create_symlink(outside, dir_ / tmp); }},
+      {"a link at the next unique name", [&] { fs::create_symlink(outside, dir_ / next); }},
+      {"a dangling link at the next unique name",
+       [&] { fs::create_symlink(root_ / "nowhere", dir_ / next); }},
+      {"a folder at the old fixed name", [&] { fs::create_directory(dir_ / tmp); }},
+      {"a file at the next unique name", [&] { std::ofstream(dir_ / next) << "theirs"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    std::ofstream(outside) << "precious";
+    c.squat();
+    eng::FileStorage s(dir_.string());
+    ASSERT_TRUE(s.write_atomic("a.sav", "new"));
+    EXPECT_EQ(s.read("a.sav"), "new");
+    EXPECT_FALSE(fs::is_symlink(dir_ / "a.sav"));
+    EXPECT_EQ(slurp(outside), "precious");
+    EXPECT_FALSE(fs::exists(root_ / "nowhere"));
+  }
+}
+
+TEST_F(FileStorageTest, LeftoverTemporariesAreRemovedAndLinksAreNotFollowed) {
+  fs::create_directories(dir_);
+  const fs::path outside = root_ / "outside.txt";
+  std::ofstream(outside) << "precious";
+  std::ofstream(dir_ / ".objects.sav.tmp") << "old style";
+  std::ofstream(dir_ / ".objects2.sav.tmp-123-4") << "interrupted";
+  fs::create_symlink(outside, dir_ / ".variables.ini.tmp-9-9");
+  fs::create_directory(dir_ / ".keep.tmp");  // a folder is no file of ours
+  std::ofstream(dir_ / "objects.sav") << "kept";
+  std::ofstream(dir_ / ".objects.sav.tmpfile") << "not ours";
+  std::ofstream(dir_ / "x.tmp") << "not hidden";
+  eng::FileStorage s(dir_.string());
+  s.remove_leftovers();
+  std::vector<std::string> left = listing();
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{".keep.tmp", ".objects.sav.tmpfile", "objects.sav", "x.tmp"}));
+  EXPECT_EQ(slurp(outside), "precious");
+}
+
+TEST_F(FileStorageTest, SeveralFilesAreAllWrittenBeforeAnyIsReplaced) {
+  GTEST_FLAG_SET(death_test_style, "fast");
+  eng::FileStorage s(dir_.string());
+  const std::vector<std::pair<std::string, std::string>> old_files = {{"a", "old a"}, {"b", "old b"}, {"c", "old c"}};
+  ASSERT_TRUE(s.write_atomic_all(old_files));
+  // Dying after the writes, before the first rename: every old file stands, every new one is
+  // whole in its temporary file.
+  EXPECT_EXIT(
+      {
+        eng::FileStorage dying(dir_.string(), eng::StorageFault::AfterWrite);
+        dying.write_atomic_all({{"a", "new a"}, {"b", "new b"}, {"c", "new c"}});
+      },
+      testing::ExitedWithCode(3), "");
+  for (const auto& [name, data] : old_files) EXPECT_EQ(s.read(name), data);
+  std::vector<std::string> temps;
+  for (const std::string& n : listing())
+    if (n[0] == '.') temps.push_back(slurp(dir_ / n));
+  std::sort(temps.begin(), temps.end());
+  EXPECT_EQ(temps, (std::vector<std::string>{"new a", "new b", "new c"}));
+  s.remove_leftovers();
+  EXPECT_EQ(listing().size(), 3u);
+
+  ASSERT_TRUE(s.write_atomic_all({{"a", "new a"}, {"b", "new b"}}));
+  EXPECT_EQ(s.read("a"), "new a");
+  EXPECT_EQ(s.read("b"), "new b");
+  EXPECT_EQ(s.read("c"), "old c");
+  // One bad name refuses the whole set.
+  EXPECT_FALSE(s.write_atomic_all({{"a", "x"}, {"../b", "x"}}));
+  EXPECT_EQ(s.read("a"), "new a");
+  EXPECT_EQ(listing().size(), 3u);
+}
+
+TEST_F(FileStorageTest, ABoundedReadStopsJustPastTheBound) {
+  eng::FileStorage s(dir_.string());
+  ASSERT_TRUE(s.write_atomic("big", std::string(200000, 'x')));
+  struct Case {
+    size_t limit, got;
+  } const cases[] = {{0, 1}, {10, 11}, {199999, 200000}, {200000, 200000}, {1 << 20, 200000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.limit);
+    EXPECT_EQ(s.read_at_most("big", c.limit)->size(), c.got);
+  }
+  EXPECT_EQ(s.read_at_most("missing", 10), std::nullopt);
+  eng::MemoryStorage m;
+  m.write_atomic("big", std::string(100, 'x'));
+  EXPECT_EQ(m.read_at_most("big", 10)->size(), 11u);
+  EXPECT_EQ(m.read_at_most("big", 100)->size(), 100u);
 }
 
 TEST_F(FileStorageTest, ReadOnlyRefusesEveryChange) {
@@ -127,11 +230,15 @@ TEST_F(FileStorageTest, CrashBeforeTheRenameLeavesTheOldFile) {
   const std::optional<eng::Json> j = eng::load_json_from_file(after, "objects2.sav");
   ASSERT_TRUE(j.has_value());
   EXPECT_EQ((*j)["ROOT"].size(), 1u);
-  EXPECT_EQ(slurp(dir_ / eng::FileStorage::temp_name("objects2.sav")),
-            std::string("{\"ROOT\":[]}\0", 12));
-  // The next save goes through over the leftover.
+  std::vector<std::string> names = listing();
+  ASSERT_EQ(names.size(), 2u);
+  const std::string tmp = names[0] == "objects2.sav" ? names[1] : names[0];
+  EXPECT_EQ(tmp.rfind(eng::FileStorage::temp_name("objects2.sav") + "-", 0), 0u) << tmp;
+  EXPECT_EQ(slurp(dir_ / tmp), std::string("{\"ROOT\":[]}\0", 12));
+  // The next save goes through beside the leftover, and the leftover is removed.
   ASSERT_TRUE(eng::save_string_to_file(after, "objects2.sav", R"({"ROOT":[]})"));
   EXPECT_EQ((*eng::load_json_from_file(after, "objects2.sav"))["ROOT"].size(), 0u);
+  after.remove_leftovers();
   EXPECT_EQ(listing().size(), 1u);
 }
 

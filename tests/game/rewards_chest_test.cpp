@@ -23,14 +23,11 @@ using game::oChest_notification;
 using game::oChestSprite;
 using rewards_test::Rewards;
 
-class Chest : public Rewards {
+class Chest : public rewards_test::OfferPanel<oChest> {
  public:
-  explicit Chest(const sim::SimOptions& o = testing_game::options()) : Rewards(o) {}
+  using OfferPanel::OfferPanel;
 
-  oChest* panel() { return the<oChest>(); }
   oChestSprite* chest() { return the<oChestSprite>(); }
-  game::oPlayAddButton* video() { return button(panel()->PlayButton); }
-  game::oPlayAddButton* gem() { return button(panel()->GemButton); }
   game::oClose* mark() { return w().get<game::oClose>(panel()->close_mark); }
 
   // The notification tapped: the panel has risen to the view's middle on return.
@@ -159,11 +156,7 @@ TEST_F(ChestTest, ATapOnTheNotificationOpensThePanelAndTheChestPaysOnce) {
 }
 
 TEST(Chest, ADoublingPaysTheAmountThreeTimesInAll) {
-  struct Case {
-    const char* how;
-    bool video;
-  } const cases[] = {{"a gem", false}, {"a watched video", true}};
-  for (const Case& c : cases) {
+  for (const rewards_test::Payment& c : rewards_test::kPayments) {
     SCOPED_TRACE(c.how);
     Chest t;
     t.open_panel();

@@ -17,6 +17,13 @@
 
 namespace rewards_test {
 
+// The two ways to pay for an offer on the chest and the spin panels, for tests that try both.
+struct Payment {
+  const char* how;
+  bool video;
+};
+inline constexpr Payment kPayments[] = {{"a gem", false}, {"a watched video", true}};
+
 class Rewards : public farm_test::Farm {
  public:
   explicit Rewards(const sim::SimOptions& o = testing_game::options()) : Farm(o) {
@@ -53,6 +60,18 @@ class Rewards : public farm_test::Farm {
     }
     return done();
   }
+};
+
+// A farm with one of the offer panels `P` (the chest's or the spin's): the panel and its video
+// and gem buttons.
+template <class P>
+class OfferPanel : public Rewards {
+ public:
+  explicit OfferPanel(const sim::SimOptions& o = testing_game::options()) : Rewards(o) {}
+
+  P* panel() { return the<P>(); }
+  game::oPlayAddButton* video() { return button(panel()->PlayButton); }
+  game::oPlayAddButton* gem() { return button(panel()->GemButton); }
 };
 
 }  // namespace rewards_test

@@ -19,16 +19,12 @@ namespace {
 using game::oSpin;
 using game::oSpinRewards;
 using game::oSpinWheel;
-using rewards_test::Rewards;
 
-class Spin : public Rewards {
+class Spin : public rewards_test::OfferPanel<oSpin> {
  public:
-  explicit Spin(const sim::SimOptions& o = testing_game::options()) : Rewards(o) {}
+  using OfferPanel::OfferPanel;
 
-  oSpin* panel() { return the<oSpin>(); }
   oSpinWheel* wheel() { return panel() ? panel()->wheel() : nullptr; }
-  game::oPlayAddButton* video() { return button(panel()->PlayButton); }
-  game::oPlayAddButton* gem() { return button(panel()->GemButton); }
   game::oPlayAddButton* ok() { return button(panel()->OkButton); }
   oSpinRewards* chosen() { return w().get<oSpinRewards>(wheel()->chosen); }
 
@@ -250,11 +246,7 @@ TEST(SpinClaim, AddsTheChosenPrizeAtOnceAndUsesUpTheDay) {
 }
 
 TEST(SpinAgain, AnExtraSpinForAGemOrAVideoCanOnlyBeClaimed) {
-  struct Case {
-    const char* how;
-    bool video;
-  } const cases[] = {{"a gem", false}, {"a watched video", true}};
-  for (const Case& c : cases) {
+  for (const rewards_test::Payment& c : rewards_test::kPayments) {
     SCOPED_TRACE(c.how);
     Spin t;
     t.bring_spin();

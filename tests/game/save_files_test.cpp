@@ -346,7 +346,11 @@ TEST(SaveFiles, UnusableRecordsAreSkipped) {
   EXPECT_EQ(std::string(b.w().first<game::oFood>()->kind().name), "oTomato");
   ASSERT_EQ(b.w().count<game::oSoil>(), 1);
   EXPECT_EQ(b.w().first<game::oSoil>()->x, 672);
-  EXPECT_FALSE(b.files().exists("objects.sav.bad-1"));  // the file itself was usable
+  // Each file was usable, so it stays; a copy of it, whole, is kept aside before the next save
+  // writes the farm without the skipped records.
+  EXPECT_EQ(*b.files().read("objects.sav"), plants);
+  EXPECT_EQ(*b.files().read("objects.sav.bad-1"), plants);
+  EXPECT_EQ(*b.files().read("objects2.sav.bad-1"), plots);
 }
 
 TEST(SaveFiles, TimeAwayCreditsThePlants) {
@@ -504,7 +508,7 @@ Files save_golden_farm() {
     double x, y, image_index, creation, level, levelmax, growtime, foodlimit, foodinside,
         foodcreatetime, foodcreateammount;
   } const plants[] = {
-      {1, 608, 192, 2, 0, 1, 9, 120, 1, 0.5, 123456789, 1},  // half a unit, a very slow maker
+      {1, 608, 192, 2, 0, 1, 9, 120, 1, 0.5, 599.5, 1},  // half a unit, a maker off the table
       {3, 640, 192, 5, 0, 4, 9, 120, 8, 7, 360, 1},
       {26, 672, 192, 8, 0, 10, 9, 120, 40, 33, 30, 1},
       {19, 704, 224, 1, 1, 0, 9, 87.25, 0, 0, 600, 0.75},  // a seedling, its arrival still ahead

@@ -61,6 +61,48 @@ TEST(FarmsimCli, ABadLineIsReportedOnOneLineWithItsNumber) {
   }
 }
 
+// Counts, clock moves and screen sizes out of range are refused with one line naming the bound,
+// before anything of the game changes; a rejected line is echoed once, cut short.
+TEST(FarmsimCli, InputsOutOfRangeAreRefusedOnOneLine) {
+  const std::string huge(100000, 'z');
+  struct Case {
+    std::string args, script, says;
+  } const cases[] = {
+      {"--now 46000", "frames 4294967301\n", "line 1: 'frames' needs a whole number of frames from 0 to 2147483647"},
+      {"--now 46000", "frames 99999999999999999999999\n", "'frames' needs a whole number"},
+      {"--now 46000", "frames -1\n", "'frames' needs a whole number"},
+      {"--now 46000", "clock +1e300\n", "line 1: 'clock' would move the clock out of the years 1900 to 9999"},
+      {"--now 46000", "clock +9e23\n", "out of the years 1900 to 9999"},
+      {"--now 46000", "clock -1e12\n", "out of the years 1900 to 9999"},
+      {"--now 1e19", "state\n", "--now must lie in the years 1900 to 9999"},
+      {"--now 1", "state\n", "--now must lie in the years 1900 to 9999"},
+      {"--now nan", "state\n", "--now needs days"},
+      {"--display 8000x1", "state\n", "--display 8000x1 gives a view 3248000 units wide; it must be 120 to 608"},
+      {"--display 100000x1", "state\n", "--display takes 1 to 16384 pixels a side"},
+      {"--display 1080x100000", "state\n", "--display takes 1 to 16384 pixels a side"},
+      {"--display 100x1000", "state\n", "gives a view 41 units wide"},
+      {"--display 1080x2332junk", "state\n", "--display needs WxH"},
+      {"--display 99999999999x2", "state\n", "--display needs WxH"},
+      {"--now 46000", huge + "\n", "line 1: unknown command 'zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz...' in \"" + std::string(120, 'z') + "...\""},
+      {"--now 46000", "set gold " + huge + "\n", "takes the value 'zzzz"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args + " | " + c.script.substr(0, 60));
+    CliRun r = farmsim(c.args, c.script);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out.substr(0, 400);
+    // One line for the error (and the usage line for a bad option), never the whole input.
+    EXPECT_LE(std::count(r.out.begin(), r.out.end(), '\n'), 2) << r.out.substr(0, 400);
+    EXPECT_LT(r.out.size(), 600u);
+  }
+  // The ends themselves are taken.
+  for (const char* args : {"--now 2", "--now 2958465.5", "--display 1080x2332", "--display 16384x16384"}) {
+    SCOPED_TRACE(args);
+    CliRun r = farmsim(args, "clock +0\nframes 0\n");
+    EXPECT_EQ(r.code, 0) << r.out;
+  }
+}
+
 TEST(FarmsimCli, FramesAdvanceTheCountAndTheClock) {
   CliRun r = farmsim("--now 46000", "frames 60\nstate\n");
   ASSERT_EQ(r.code, 0) << r.out;

@@ -41,6 +41,19 @@ nlohmann::json find(Session& s, const std::string& kind, const std::string& fiel
   return nlohmann::json();
 }
 
+// With a video ready, presses the offer button showing `sprite` and watches the video to its
+// end; the frames after it have heard the events on return.
+void watch_video(Session& s, const std::string& sprite) {
+  s.send("ad ready");
+  const auto video = find(s, "oPlayAddButton", "sprite", sprite);
+  ASSERT_FALSE(video.is_null());
+  EXPECT_EQ(video["visible"], true);
+  s.tap(video);
+  s.frames(1);
+  s.send("ad watch");
+  s.frames(3);
+}
+
 void shot(Session& s, const fs::path& dir, const std::string& name) {
   const fs::path p = dir / (name + ".png");
   s.send("screenshot " + p.string());
@@ -81,14 +94,7 @@ TEST(RewardsScenario, AChestOpenedAndDoubledByAVideo) {
     shot(s, dir, "4_opened");
 
     // Watch a video to double.
-    s.send("ad ready");
-    const auto video = find(s, "oPlayAddButton", "sprite", "sPlayAdx2");
-    ASSERT_FALSE(video.is_null());
-    EXPECT_EQ(video["visible"], true);
-    s.tap(video);
-    s.frames(1);
-    s.send("ad watch");
-    s.frames(3);
+    ASSERT_NO_FATAL_FAILURE(watch_video(s, "sPlayAdx2"));
     for (const auto& b : s.entities("oPlayAddButton")) EXPECT_EQ(b["pressed"], 1);
     s.frames(30);
     EXPECT_EQ(s.state()["gold"], gold + 2 * a);
@@ -132,14 +138,7 @@ TEST(RewardsScenario, ADailySpinWithItsExtraSpin) {
     shot(s, dir, "3_result");
 
     // Give the prize up for another spin, paid with a video.
-    s.send("ad ready");
-    const auto video = find(s, "oPlayAddButton", "sprite", "sPlayAd");
-    ASSERT_FALSE(video.is_null());
-    EXPECT_EQ(video["visible"], true);
-    s.tap(video);
-    s.frames(1);
-    s.send("ad watch");
-    s.frames(3);
+    ASSERT_NO_FATAL_FAILURE(watch_video(s, "sPlayAd"));
     const auto spin = s.entities("oSpin");
     ASSERT_EQ(spin.size(), 1u);
     EXPECT_EQ(spin[0]["respin"], 1);

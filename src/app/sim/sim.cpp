@@ -2,7 +2,9 @@
 
 #include "app/inspect.h"
 
+#include <cerrno>
 #include <cmath>
+#include <limits>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -32,11 +34,25 @@ bool to_real(const std::string& s, double& out) { return eng::parse_real(s, out)
 bool to_int(const std::string& s, long long& out) {
   if (s.empty()) return false;
   char* end = nullptr;
+  errno = 0;
   long long v = std::strtoll(s.c_str(), &end, 10);
-  if (end != s.c_str() + s.size()) return false;
+  if (end != s.c_str() + s.size() || errno == ERANGE) return false;
   out = v;
   return true;
 }
+
+// Text from the script shown in an error, cut so that a huge line cannot flood the output.
+std::string cut(const std::string& s, size_t n) { return s.size() <= n ? s : s.substr(0, n) + "..."; }
+// A word of the line, quoted, as an error names it.
+std::string q(const std::string& s) { return "'" + cut(s, 32) + "'"; }
+
+// The screens --display takes: no side past 16384 pixels, and a view (406 units high) from a tall
+// phone's width to twice the desktop's.
+constexpr int kMaxDisplaySide = 16384;
+constexpr int kMinViewWidth = 120, kMaxViewWidth = 608;
+
+// A date-time farmsim's clock may take: the years the date helpers count exactly.
+bool clock_in_range(double days) { return eng::datetime_in_range(days); }
 
 }  // namespace
 
@@ -109,7 +125,7 @@ bool Simulator::run_line(const std::string& raw, std::ostream& out, std::string&
   const std::string& cmd = a[0];
   auto want = [&](size_t n) {
     if (a.size() != n + 1) {
-      error = "'" + cmd + "' takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s");
+      error = q(cmd) + " takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s");
       return false;
     }
     return true;
@@ -117,7 +133,7 @@ bool Simulator::run_line(const std::string& raw, std::ostream& out, std::string&
   auto xy = [&](double& x, double& y) {
     if (!want(2)) return false;
     if (!to_real(a[1], x) || !to_real(a[2], y)) {
-      error = "'" + cmd + "' needs two numbers";
+      error = q(cmd) + " needs two numbers";
       return false;
     }
     return true;
@@ -126,8 +142,9 @@ bool Simulator::run_line(const std::string& raw, std::ostream& out, std::string&
   if (cmd == "frames") {
     long long n;
     if (!want(1)) return false;
-    if (!to_int(a[1], n) || n < 0) {
-      error = "'frames' needs a whole number of frames";
+    if (!to_int(a[1], n) || n < 0 || n > std::numeric_limits<int>::max()) {
+      error = "'frames' needs a whole number of frames from 0 to " +
+              std::to_string(std::numeric_limits<int>::max());
       return false;
     }
     frames(int(n));
@@ -171,7 +188,7 @@ bool Simulator::run_line(const std::string& raw, std::ostream& out, std::string&
         found = true;
       }
     if (!found) {
-      error = "unknown key '" + a[1] + "' (R, SPACE, CTRL, S or ESCAPE)";
+      error = "unknown key " + q(a[1]) + " (R, SPACE, CTRL, S or ESCAPE)";
       return false;
     }
   } else if (cmd == "clock") {
@@ -179,6 +196,10 @@ bool Simulator::run_line(const std::string& raw, std::ostream& out, std::string&
     double s;
     if ((a[1][0] != '+' && a[1][0] != '-') || !to_real(a[1], s)) {
       error = "'clock' needs +SECONDS or -SECONDS";
+      return false;
+    }
+    if (!clock_in_range(platform_->clock().now() + s / 86400.0)) {
+      error = "'clock' would move the clock out of the years 1900 to 9999";
       return false;
     }
     platform_->clock().add_seconds(s);
@@ -197,7 +218,7 @@ bool Simulator::run_line(const std::string& raw, std::ostream& out, std::string&
     } else if (a[1] == "close") {
       ads.close_card();
     } else {
-      error = "unknown ad command '" + a[1] + "' (ready, notready, watch or close)";
+      error = "unknown ad command " + q(a[1]) + " (ready, notready, watch or close)";
       return false;
     }
   } else if (cmd == "dialog") {
@@ -213,14 +234,14 @@ bool Simulator::run_line(const std::string& raw, std::ostream& out, std::string&
   } else if (cmd == "set") {
     if (!want(2)) return false;
     if (!eng::set_field([](eng::FieldVisitor& v) { game::gs().describe(v); }, a[1], a[2])) {
-      error = "no game-wide field '" + a[1] + "' takes the value '" + a[2] + "'";
+      error = "no game-wide field " + q(a[1]) + " takes the value " + q(a[2]);
       return false;
     }
   } else if (cmd == "spawn") {
     if (!want(3)) return false;
     const eng::KindInfo* k = eng::find_kind(a[1]);
     if (!k || !k->make) {
-      error = "unknown kind '" + a[1] + "'";
+      error = "unknown kind " + q(a[1]);
       return false;
     }
     if (!to_real(a[2], x) || !to_real(a[3], y)) {
@@ -233,13 +254,13 @@ bool Simulator::run_line(const std::string& raw, std::ostream& out, std::string&
     long long id;
     eng::Entity* e = to_int(a[1], id) && id > 0 ? w.get(eng::EntityId(id)) : nullptr;
     if (!e) {
-      error = "no entity with id '" + a[1] + "'";
+      error = "no entity with id " + q(a[1]);
       return false;
     }
     if (cmd == "destroy") {
       e->destroy();
     } else if (!eng::set_field([e](eng::FieldVisitor& v) { e->describe(v); }, a[2], a[3])) {
-      error = "entity " + a[1] + " has no field '" + a[2] + "' that takes '" + a[3] + "'";
+      error = "entity " + cut(a[1], 32) + " has no field " + q(a[2]) + " that takes " + q(a[3]);
       return false;
     }
   } else if (cmd == "state") {
@@ -248,7 +269,7 @@ bool Simulator::run_line(const std::string& raw, std::ostream& out, std::string&
   } else if (cmd == "entities") {
     if (!want(1)) return false;
     if (!eng::find_kind(a[1])) {
-      error = "unknown kind '" + a[1] + "'";
+      error = "unknown kind " + q(a[1]);
       return false;
     }
     out << entities_json(a[1]) << '\n';
@@ -258,7 +279,7 @@ bool Simulator::run_line(const std::string& raw, std::ostream& out, std::string&
   } else if (cmd == "screenshot") {
     if (!want(1)) return false;
     if (!screenshot(a[1])) {
-      error = "cannot write the screenshot '" + a[1] + "'";
+      error = "cannot write the screenshot " + q(a[1]);
       return false;
     }
   } else if (cmd == "quit") {
@@ -267,7 +288,7 @@ bool Simulator::run_line(const std::string& raw, std::ostream& out, std::string&
     host_->close();
     quit_ = true;
   } else {
-    error = "unknown command '" + cmd + "'";
+    error = "unknown command " + q(cmd);
     return false;
   }
   return true;
@@ -284,7 +305,7 @@ int run_script(std::istream& in, std::ostream& out, std::ostream& err, const Sim
     std::string error;
     if (!s.run_line(line, out, error)) {
       out.flush();
-      err << "farmsim: line " << n << ": " << error << " in \"" << line << "\"" << std::endl;
+      err << "farmsim: line " << n << ": " << error << " in \"" << cut(line, 120) << "\"" << std::endl;
       return 2;
     }
     if (flush) out.flush();
@@ -335,12 +356,21 @@ int farmsim_main(int argc, char** argv) {
     } else if (arg == "--now") {
       double d;
       if (!value(v) || !to_real(v, d)) return fail("--now needs days since 30 December 1899");
+      if (!clock_in_range(d)) return fail("--now must lie in the years 1900 to 9999 (2 to 2958465)");
       o.platform.now = d;
     } else if (arg == "--display") {
       int dw = 0, dh = 0;
       char xch = 0;
       std::istringstream is(value(v) ? v : "");
-      if (!(is >> dw >> xch >> dh) || xch != 'x' || dw <= 0 || dh <= 0) return fail("--display needs WxH");
+      if (!(is >> dw >> xch >> dh) || xch != 'x' || !is.eof() || dw <= 0 || dh <= 0)
+        return fail("--display needs WxH");
+      if (dw > kMaxDisplaySide || dh > kMaxDisplaySide)
+        return fail("--display takes 1 to " + std::to_string(kMaxDisplaySide) + " pixels a side");
+      const double view_w = 406.0 * dw / dh;
+      if (view_w < kMinViewWidth || view_w > kMaxViewWidth)
+        return fail("--display " + cut(v, 32) + " gives a view " + std::to_string(std::lround(view_w)) +
+                    " units wide; it must be " + std::to_string(kMinViewWidth) + " to " +
+                    std::to_string(kMaxViewWidth));
       o.platform.display_w = dw;
       o.platform.display_h = dh;
       o.platform.display_given = true;
@@ -359,7 +389,7 @@ int farmsim_main(int argc, char** argv) {
     } else if (arg == "--script") {
       if (!value(script)) return fail("--script needs a file or -");
     } else {
-      return fail("unknown option '" + arg + "'");
+      return fail("unknown option " + q(arg));
     }
   }
   if (!test_card.empty()) return write_test_card(test_card, o.scale);

@@ -81,7 +81,9 @@ void oCont::on_step() {
   if (!sound_playing(w, s.music1) && !sound_playing(w, s.music2) && !sound_playing(w, s.bgm))
     play_sound(w, w.rng().choose({s.music1, s.music2, s.bgm}));
 
-  // 2. Chest.
+  // 2. Chest. A chest moment later than now (the clock was set back) counts as now, as a stored
+  // save moment does, so the chest is not withheld for as long as the clock was moved.
+  if (g.lastchest > now) g.lastchest = now;
   g.secondssincelastchest = std::round(eng::seconds_between(g.lastchest, now));
   if (g.secondssincelastchest > kChestSeconds && g.foodunlocked > 2 &&
       !w.exists<oChest_notification>())

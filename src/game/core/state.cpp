@@ -1,5 +1,6 @@
 #include "game/core/state.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "engine/datetime.h"
@@ -9,55 +10,70 @@ namespace {
 
 using G = GameState;
 
+// What the saved values may hold. Gold, gems and the level's counts are unbounded in play but not
+// in a farm: 1e15 keeps every whole number exact. The land's price grows by 90 + 2 x plots with
+// every plot, and no farm has more plots than the room's 602 cells (the price after the last is 417,150).
+constexpr Range kStock{0, 999};
+constexpr Range kAmount{0, 1e15};
+constexpr Range kSwitch{0, 1, true};
+constexpr Range kSlotCrop{1, 26, true};          // the crop a customer slot asks for
+constexpr Range kUnlocked{1, 27, true};          // crops 1 to 26, and 27 after the last boss
+constexpr Range kLevel{0, 1e15};
+constexpr Range kLevelNeeded{10, 1e15};
+constexpr Range kLandCost{150, 1e6};
+constexpr Range kDateTime{eng::kEarliestDateTime, eng::kLatestDateTime};
+constexpr Range kDayOfYear{0, 366, true};        // 0: the spin of 1 January is still to come
+
 // The record. Saved rows come first, in the order the settings file writes its keys; the seed is
 // what a fresh start holds (the farm's controller sets some values again as the farm begins), the
 // load default what a farm without that key gets. They differ on purpose: a new game has 8 gold.
+// A loaded value is clamped into its range.
 constexpr StateRow kRecord[] = {
-    //     key                  member                  seed  load default
-    saved("cust1",              &G::cust1,              1,    1),
-    saved("cust2",              &G::cust2,              1,    1),
-    saved("cust3",              &G::cust3,              1,    1),
-    saved("cust4",              &G::cust4,              1,    1),
-    saved("cust5",              &G::cust5,              1,    1),
-    saved("timesaved",          &G::timesaved,          0,    kLoadNow),
-    saved("lastchest",          &G::lastchest,          0,    kLoadNow),
-    saved("lastspin",           &G::lastspin,           0,    kLoadDayBeforeToday),
-    saved("sound",              &G::sound,              1,    1),
-    saved("music",              &G::music,              1,    1),
-    saved("gems",               &G::gems,               0,    0),
-    saved("gold",               &G::gold,               4,    8),
-    saved("level",              &G::level,              0,    0),
-    saved("levelneeded",        &G::levelneeded,        10,   10),
-    saved("foodunlocked",       &G::foodunlocked,       1,    1),
-    saved("customers_welcome",  &G::customers_welcome,  0,    0),
-    saved("landcost",           &G::landcost,           150,  150),
+    //     key                  member                  seed  load default  range
+    saved("cust1",              &G::cust1,              1,    1,            kSlotCrop),
+    saved("cust2",              &G::cust2,              1,    1,            kSlotCrop),
+    saved("cust3",              &G::cust3,              1,    1,            kSlotCrop),
+    saved("cust4",              &G::cust4,              1,    1,            kSlotCrop),
+    saved("cust5",              &G::cust5,              1,    1,            kSlotCrop),
+    saved("timesaved",          &G::timesaved,          0,    kLoadNow,     kDateTime),
+    saved("lastchest",          &G::lastchest,          0,    kLoadNow,     kDateTime),
+    saved("lastspin",           &G::lastspin,           0,    kLoadDayBeforeToday, kDayOfYear),
+    saved("sound",              &G::sound,              1,    1,            kSwitch),
+    saved("music",              &G::music,              1,    1,            kSwitch),
+    saved("gems",               &G::gems,               0,    0,            kAmount),
+    saved("gold",               &G::gold,               4,    8,            kAmount),
+    saved("level",              &G::level,              0,    0,            kLevel),
+    saved("levelneeded",        &G::levelneeded,        10,   10,           kLevelNeeded),
+    saved("foodunlocked",       &G::foodunlocked,       1,    1,            kUnlocked),
+    saved("customers_welcome",  &G::customers_welcome,  0,    0,            kSwitch),
+    saved("landcost",           &G::landcost,           150,  150,          kLandCost),
     // The stocks, in crop order; each key is the crop's `stock` name in the catalogue.
-    saved("tomato",             &G::tomato,             1,    1),
-    saved("wheat",              &G::wheat,              0,    0),
-    saved("corn",               &G::corn,               0,    0),
-    saved("potato",             &G::potato,             0,    0),
-    saved("carrot",             &G::carrot,             0,    0),
-    saved("eggplant",           &G::eggplant,           0,    0),
-    saved("pumpkin",            &G::pumpkin,            0,    0),
-    saved("cucumber",           &G::cucumber,           0,    0),
-    saved("beetroot",           &G::beetroot,           0,    0),
-    saved("chilli",             &G::chilli,             0,    0),
-    saved("cabbage",            &G::cabbage,            0,    0),
-    saved("garlic",             &G::garlic,             0,    0),
-    saved("celery",             &G::celery,             0,    0),
-    saved("capsicum",           &G::capsicum,           0,    0),
-    saved("kiwi",               &G::kiwi,               0,    0),
-    saved("lemon",              &G::lemon,              0,    0),
-    saved("watermelon",         &G::watermelon,         0,    0),
-    saved("apple",              &G::apple,              0,    0),
-    saved("sugarcane",          &G::sugarcane,          0,    0),
-    saved("grapes",             &G::grapes,             0,    0),
-    saved("cherries",           &G::cherries,           0,    0),
-    saved("banana",             &G::banana,             0,    0),
-    saved("strawberry",         &G::strawberry,         0,    0),
-    saved("pineapple",          &G::pineapple,          0,    0),
-    saved("pear",               &G::pear,               0,    0),
-    saved("peach",              &G::peach,              0,    0),
+    saved("tomato",             &G::tomato,             1,    1,            kStock),
+    saved("wheat",              &G::wheat,              0,    0,            kStock),
+    saved("corn",               &G::corn,               0,    0,            kStock),
+    saved("potato",             &G::potato,             0,    0,            kStock),
+    saved("carrot",             &G::carrot,             0,    0,            kStock),
+    saved("eggplant",           &G::eggplant,           0,    0,            kStock),
+    saved("pumpkin",            &G::pumpkin,            0,    0,            kStock),
+    saved("cucumber",           &G::cucumber,           0,    0,            kStock),
+    saved("beetroot",           &G::beetroot,           0,    0,            kStock),
+    saved("chilli",             &G::chilli,             0,    0,            kStock),
+    saved("cabbage",            &G::cabbage,            0,    0,            kStock),
+    saved("garlic",             &G::garlic,             0,    0,            kStock),
+    saved("celery",             &G::celery,             0,    0,            kStock),
+    saved("capsicum",           &G::capsicum,           0,    0,            kStock),
+    saved("kiwi",               &G::kiwi,               0,    0,            kStock),
+    saved("lemon",              &G::lemon,              0,    0,            kStock),
+    saved("watermelon",         &G::watermelon,         0,    0,            kStock),
+    saved("apple",              &G::apple,              0,    0,            kStock),
+    saved("sugarcane",          &G::sugarcane,          0,    0,            kStock),
+    saved("grapes",             &G::grapes,             0,    0,            kStock),
+    saved("cherries",           &G::cherries,           0,    0,            kStock),
+    saved("banana",             &G::banana,             0,    0,            kStock),
+    saved("strawberry",         &G::strawberry,         0,    0,            kStock),
+    saved("pineapple",          &G::pineapple,          0,    0,            kStock),
+    saved("pear",               &G::pear,               0,    0,            kStock),
+    saved("peach",              &G::peach,              0,    0,            kStock),
     //       name                     member                      seed
     runtime("secondsoffline",         &G::secondsoffline,         0),
     runtime("secondssincelastchest",  &G::secondssincelastchest,  0),
@@ -150,6 +166,12 @@ double LoadDefault::at(double now) const {
       break;
   }
   return value;
+}
+
+double Range::clamp(double v) const {
+  if (whole) v = std::floor(v);
+  if (!(v >= lo)) return lo;  // NaN too
+  return v > hi ? hi : v;
 }
 
 double GameState::*StateRow::number() const {

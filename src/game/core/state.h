@@ -81,6 +81,14 @@ inline constexpr LoadDefault kLoadNow{LoadDefault::Rule::now};
 // The day of the year before today's, so that today's daily spin is still to come.
 inline constexpr LoadDefault kLoadDayBeforeToday{LoadDefault::Rule::day_before_today};
 
+// The values a saved number may take: a loaded value is clamped into lo .. hi, and a whole one
+// (a switch, a crop number, a day) is rounded down.
+struct Range {
+  double lo, hi;
+  bool whole = false;
+  double clamp(double v) const;
+};
+
 // A member of the record and its seed (the value of a fresh start and of a restart), by value
 // type. Only numbers are saved; a name for the advert units and the id of a selected entity are
 // runtime values with a row of their own type, so tools list them and a restart seeds them.
@@ -98,7 +106,7 @@ struct StateRow {
   std::variant<StateNumber, StateId, StateText> value;
   bool saved = false;
   LoadDefault load = 0;  // saved values only
-  // (A valid range for saved values, to bound what loading accepts, belongs here as a column.)
+  Range range = {0, 0};  // saved values only: what loading accepts
 
   // The member of a number row; nullptr for the other types.
   double GameState::*number() const;
@@ -106,8 +114,9 @@ struct StateRow {
 
 // A value kept in the settings file under its name. A new saved value is its member above and one
 // such row, placed after the last saved row so that the keys already written keep their order.
-constexpr StateRow saved(const char* key, double GameState::*m, double seed, LoadDefault load) {
-  return StateRow{key, StateNumber{m, seed}, true, load};
+constexpr StateRow saved(const char* key, double GameState::*m, double seed, LoadDefault load,
+                         Range range) {
+  return StateRow{key, StateNumber{m, seed}, true, load, range};
 }
 // A value only the running game keeps.
 constexpr StateRow runtime(const char* name, double GameState::*m, double seed) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/datetime.h"
+#include "engine/round.h"
 #include "game/core/camera.h"
 #include "game/core/effects.h"
 #include "game/core/gates.h"
@@ -38,24 +39,15 @@ double crop_cost(CropId c) {
 double plant_price(CropId c, double level) { return crop_cost(c) * level; }
 
 double snap32(double v) {
-  return std::round(v / 32.0) * 32.0;
+  return eng::round_away(v / 32.0) * 32.0;
 }
 
 namespace {
 
-// The whole units a cell at `v` covers: v .. v + 31 (as the engine counts bounding boxes).
-double lo(double v) {
-  return std::round(v);
-}
-double hi(double v) {
-  return std::round(v + 32) - 1;
-}
+double lo(double v) { return cell_lo(v); }
+double hi(double v) { return cell_hi(v); }
 
 }  // namespace
-
-bool cells_overlap(double ax, double ay, double bx, double by) {
-  return lo(ax) <= hi(bx) && lo(bx) <= hi(ax) && lo(ay) <= hi(by) && lo(by) <= hi(ay);
-}
 
 oFood* plant_on_cell(const eng::World& w, double x, double y, const eng::Entity* except) {
   for (auto& p : w.all<oFood>())
@@ -67,10 +59,6 @@ oFood* plant_in_rect(const eng::World& w, double x1, double y1, double x2, doubl
   for (auto& p : w.all<oFood>())
     if (lo(p.x) <= x2 && x1 <= hi(p.x) && lo(p.y) <= y2 && y1 <= hi(p.y)) return &p;
   return nullptr;
-}
-
-bool point_in_cell(double cx, double cy, double px, double py) {
-  return px >= lo(cx) && px < hi(cx) + 1 && py >= lo(cy) && py < hi(cy) + 1;
 }
 
 oFood* plant_at_point(const eng::World& w, double px, double py) {
@@ -122,7 +110,10 @@ void oFood::on_create() {
   // the time the field stood empty. (Loading sets the clock after creating its plants.)
   bool alone = true;
   for (auto& p : world().all<oFood>())
-    if (&p != this) alone = false;
+    if (&p != this) {
+      alone = false;
+      break;
+    }
   if (alone) gs().timesaved = world().now();
   snap();
   i = crop_of_kind(kind());
@@ -256,6 +247,8 @@ void oFood::on_step() {
   if (s < 0) s = 0;
   g.secondsoffline = s;
   if (foodcreatetime > 0) foodinside += std::floor(s / foodcreatetime);
+  // A credit past any number (an interval set near zero) is a full plant, never infinity.
+  if (!std::isfinite(foodinside)) foodinside = foodlimit;
 }
 
 void oFood::on_end_step() {

@@ -1,6 +1,7 @@
 #pragma once
 // Plants: one entity per plant on a 32 x 32 field cell. `oFood` carries every rule; the 26 crop
 // kinds add nothing but their type (farm/crop_kinds.h maps each crop to its kind).
+#include "engine/round.h"
 #include "engine/world.h"
 #include "game/core/state.h"
 
@@ -76,9 +77,17 @@ double plant_price(CropId c, double level);
 
 // Field-cell geometry: a plant or a plot covers the 32 x 32 cell whose top-left corner is its
 // position, in whole room units (x .. x + 31).
-bool cells_overlap(double ax, double ay, double bx, double by);
+// (Inline: every plot asks them several times a frame.)
+inline double cell_lo(double v) { return eng::round_away(v); }
+inline double cell_hi(double v) { return eng::round_away(v + 32) - 1; }
+inline bool cells_overlap(double ax, double ay, double bx, double by) {
+  return cell_lo(ax) <= cell_hi(bx) && cell_lo(bx) <= cell_hi(ax) && cell_lo(ay) <= cell_hi(by) &&
+         cell_lo(by) <= cell_hi(ay);
+}
 // Whether the cell at (cx, cy) holds the point (px, py).
-bool point_in_cell(double cx, double cy, double px, double py);
+inline bool point_in_cell(double cx, double cy, double px, double py) {
+  return px >= cell_lo(cx) && px < cell_hi(cx) + 1 && py >= cell_lo(cy) && py < cell_hi(cy) + 1;
+}
 // The first plant (creation order) whose cell overlaps the cell at (x, y), skipping `except`.
 oFood* plant_on_cell(const eng::World& w, double x, double y, const eng::Entity* except = nullptr);
 // The first plant whose cell overlaps the rectangle (x1, y1)-(x2, y2), both corners included.

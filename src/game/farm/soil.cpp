@@ -19,20 +19,17 @@ constexpr double kBackDepth = 1000;
 }  // namespace
 
 oSoil* plot_on_cell(const eng::World& w, double x, double y) {
-  for (auto& p : w.all<oSoil>())
-    if (cells_overlap(p.x, p.y, x, y)) return &p;
-  return nullptr;
+  return static_cast<oSoil*>(plot_grid(w).on_cell(x, y));
 }
 
 oSoil* plot_at_point(const eng::World& w, double px, double py) {
-  for (auto& p : w.all<oSoil>())
-    if (point_in_cell(p.x, p.y, px, py)) return &p;
-  return nullptr;
+  return static_cast<oSoil*>(plot_grid(w).at_point(px, py));
 }
 
 FreeSides free_sides(const eng::World& w, double x, double y) {
-  return {!plot_at_point(w, x + 16, y - 16), !plot_at_point(w, x + 16, y + 48),
-          !plot_at_point(w, x - 16, y + 16), !plot_at_point(w, x + 48, y + 16)};
+  const FieldGrid& g = plot_grid(w);
+  return {!g.at_point(x + 16, y - 16), !g.at_point(x + 16, y + 48), !g.at_point(x - 16, y + 16),
+          !g.at_point(x + 48, y + 16)};
 }
 
 bool neighbour_allowed(Side s, double x, double y, double room_width, double view_height) {
@@ -56,13 +53,13 @@ void oSoil::on_create() {
   image_speed = 0;
   image_alpha = 1;
   depth = 10 - y;
+  plot_grid(world()).insert(this);
   if (g_quiet_create) return;
   request_plots_save(world());
-  bool backed = false;
-  for (auto& b : world().all<oSoilBack>())
-    if (cells_overlap(b.x, b.y, x, y)) backed = true;
-  if (!backed) world().create<oSoilBack>(x, y);
+  if (!backing_grid(world()).on_cell(x, y)) world().create<oSoilBack>(x, y);
 }
+
+void oSoil::on_destroy() { plot_grid(world()).remove(this); }
 
 void oSoil::become(const eng::KindInfo& k, bool creation_rules) {
   const double variant = image_index;
@@ -75,13 +72,15 @@ void oSoil::become(const eng::KindInfo& k, bool creation_rules) {
 
 void oSoil::on_step() {
   auto& w = world();
+  const double x0 = x, y0 = y;
   x = snap32(x);
   y = snap32(y);
+  if (!(x == x0 && y == y0)) plot_grid(w).refile(this);
   depth = 10 - y;
 
   // Kind changes wait for the finger to lift, so a plant dragged across the field changes no
   // plot on its way.
-  if (&kind() == &oSoil::static_kind() && !w.mouse_down() && !plant_on_cell(w, x, y)) {
+  if (&kind() == &oSoil::static_kind() && !w.mouse_down() && !plant_standing()) {
     become(oSoilempty::static_kind(), false);
     return;
   }
@@ -104,12 +103,31 @@ void oSoil::on_step() {
   }
 }
 
+bool oSoil::plant_standing() {
+  // The plant found last time answers as long as it still overlaps the cell: any plant on the
+  // cell does, and a walk over every plant is needed only when it left.
+  auto& w = world();
+  if (const oFood* p = w.get<oFood>(plant_seen_); p && cells_overlap(p->x, p->y, x, y)) return true;
+  const oFood* p = plant_on_cell(w, x, y);
+  plant_seen_ = p ? p->id() : 0;
+  return p != nullptr;
+}
+
 void oSoil::on_draw() {
   auto& w = world();
   auto& c = w.canvas();
   draw_self();
   const eng::SpriteId fence = pics().sFence;
-  const FreeSides f = free_sides(w, x, y);
+  // The fences change only when a plot comes, goes or moves.
+  const uint64_t version = plot_grid(w).version();
+  if (!(sides_version_ == version && sides_x_ == x && sides_y_ == y)) {
+    const FreeSides n = free_sides(w, x, y);
+    sides_ = {n.above, n.below, n.left, n.right};
+    sides_version_ = version;
+    sides_x_ = x;
+    sides_y_ = y;
+  }
+  const Sides f = sides_;
   const bool above = f.above, below = f.below, left = f.left, right = f.right;
   if (above) c.sprite_silhouette(fence, 0, x, y + 3, 1, 1, 0, eng::kBlack, 0.15);
   if (below) c.sprite_silhouette(fence, 1, x, y + 3, 1, 1, 0, eng::kBlack, 0.2);
@@ -141,11 +159,14 @@ void oSoilempty::on_step() {
 void oSoilBack::on_create() {
   x = snap32(x);
   y = snap32(y);
+  backing_grid(world()).insert(this);
   sprite = pics().sSoilBack;
   image_speed = 0;
   image_index = std::floor(world().rng().real(frame_count()));
   depth = kBackDepth;
 }
+
+void oSoilBack::on_destroy() { backing_grid(world()).remove(this); }
 
 void oSoilBack::on_draw() {
   draw_self();

@@ -1,6 +1,7 @@
 #pragma once
 // Plots of land on the 32-unit field grid, and the soil backing under each plot cell.
 #include "engine/world.h"
+#include "game/farm/field_grid.h"
 #include "game/core/media.h"
 #include "game/core/state.h"
 
@@ -14,6 +15,7 @@ class oSoil : public eng::Entity {
   void on_create() override;
   void on_step() override;
   void on_draw() override;
+  void on_destroy() override;
 
  protected:
   // The picture of this kind of plot.
@@ -22,6 +24,17 @@ class oSoil : public eng::Entity {
   // `creation_rules` runs the new plot's creation rules (an empty plot turning planted);
   // a planted plot turning empty runs none.
   void become(const eng::KindInfo& k, bool creation_rules);
+
+ private:
+  // Whether a plant stands on the cell.
+  bool plant_standing();
+  eng::EntityId plant_seen_ = 0;  // the plant last found on the cell
+  // The fences last worked out, at this plot grid version and position.
+  struct Sides {
+    bool above, below, left, right;
+  } sides_{};
+  uint64_t sides_version_ = ~uint64_t(0);
+  double sides_x_ = 0, sides_y_ = 0;
 };
 
 // An empty plot.
@@ -39,6 +52,7 @@ class oSoilBack : public eng::Entity {
   ENG_KIND(oSoilBack, eng::Entity)
   void on_create() override;
   void on_draw() override;
+  void on_destroy() override;
 };
 
 // The first plot (either kind) whose cell overlaps the cell at (x, y).

@@ -1,5 +1,7 @@
 #include "game/market/counters.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "game/core/media.h"
@@ -38,6 +40,21 @@ void counter_number(eng::Canvas& c, const eng::Font& f, double x, double y, cons
 }  // namespace
 
 std::string counter_text(double v) {
+  // Whole numbers (every counter, nearly always) are written out directly: the panels and
+  // prices draw several each frame. "%.0f" writes them the same way.
+  if (v == std::floor(v) && std::fabs(v) < 1e15) {
+    char digits[24];
+    int n = 0;
+    uint64_t u = uint64_t(std::fabs(v));
+    do {
+      digits[n++] = char('0' + u % 10);
+      u /= 10;
+    } while (u != 0);
+    std::string s;
+    if (v < 0) s.push_back('-');
+    while (n > 0) s.push_back(digits[--n]);
+    return s;
+  }
   char buf[48];
   std::snprintf(buf, sizeof buf, "%.0f", v + 0.0);
   std::string s = buf;

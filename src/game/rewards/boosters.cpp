@@ -6,6 +6,7 @@
 #include "game/core/media.h"
 #include "game/core/util.h"
 #include "game/rewards/offers.h"
+#include "game/rewards/panel_look.h"
 
 namespace game {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 constexpr double kShadowDrop = 6, kShadowAlpha = 0.3, kRunningVeil = 0.7, kDisabledVeil = 0.5;
 // The texts under the icon: the label, and "Watch AD" or "Active" under it.
 constexpr double kLabelY = 16, kLabelScale = 0.6, kStateY = 25, kStateScale = 0.7;
-constexpr double kCopyDrop = 3, kCopyAlpha = 0.3;
+constexpr double kCopyDrop = 3;  // its black copy, at 30 % as on the panels
 // The countdown over the icon: a black disc, the white pie on it, the time under it.
 constexpr double kPieAbove = 6, kDiscRadius = 12, kPieRadius = 10, kPieAlpha = 0.75;
 constexpr double kTimeBelow = 3, kTimeScale = 0.8;
@@ -32,12 +33,7 @@ void shadowed(eng::Canvas& c, const eng::Font& f, double x, double y, const std:
   eng::TextStyle st;
   st.halign = eng::HAlign::Center;
   st.xscale = st.yscale = scale;
-  st.color = eng::kBlack;
-  st.alpha = kCopyAlpha;
-  c.text(f, x, y + kCopyDrop, s, st);
-  st.color = eng::kWhite;
-  st.alpha = 1;
-  c.text(f, x, y, s, st);
+  panel_text(c, f, x, y, s, st, kCopyDrop, false);
 }
 
 }  // namespace

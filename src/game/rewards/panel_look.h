@@ -1,8 +1,8 @@
 #pragma once
 // What the chest and spin panels share in their looks: how they write their lines (white, over a
-// black copy at 30 % on the chest, and for the small font a bold look made by drawing the line
-// five times, a unit up, down, left and right, then at its place: the outlines of the font
-// thicken round the strokes), and the size of their offer buttons.
+// black copy at 30 % on the chest and under the booster plates' labels, and for the small font a
+// bold look made by drawing the line five times, a unit up, down, left and right, then at its
+// place: the outlines of the font thicken round the strokes), and the size of their offer buttons.
 #include <string_view>
 
 #include "engine/render/canvas.h"

@@ -18,10 +18,14 @@ namespace game {
 
 namespace {
 
-// Values beyond this size are taken for damage, not for a farm.
-constexpr double kLargest = 1e9;
-
-bool usable(std::optional<double> v) { return v && std::isfinite(*v) && std::fabs(*v) <= kLargest; }
+// No farm holds more than the room's cells (43 x 14), so no save file has more records; a file
+// over its size bound is damage, and no more of it is read. The settings file the game writes
+// is under a kilobyte.
+constexpr size_t kMostRecords = 43 * 14;
+constexpr size_t kMostRecordsFileBytes = 4 << 20;
+constexpr size_t kMostSettingsFileBytes = 16 << 10;
+// The records file's nesting: the document, "ROOT", a record.
+constexpr int kRecordsFileDepth = 3;
 
 // Whole numbers are written as JSON integers, so the files read as plainly as the farm is.
 eng::Json number(double v) {
@@ -36,31 +40,79 @@ const StateRow& saved_row(double GameState::*m) {
   std::abort();  // every saved member has a row
 }
 
-// A JSON save file, or nothing when it is missing or cannot be used; an unusable one is kept
-// aside first, so the next save does not destroy what it held.
-std::optional<eng::Json> load_records(eng::Storage& s, const char* name) {
-  if (!s.exists(name)) return std::nullopt;
-  std::optional<eng::Json> doc = eng::load_json_from_file(s, name);
-  if (doc && doc->is_object()) {
-    auto it = doc->find("ROOT");
-    if (it != doc->end() && it->is_array()) return std::move(*it);
+// Whether the JSON text nests deeper than `most` arrays and objects (strings skipped): checked
+// before parsing, so a file of brackets costs one pass and no memory.
+bool nests_deeper(const std::string& text, int most) {
+  int depth = 0;
+  bool in_string = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (in_string) {
+      if (c == '\\') ++i;
+      else if (c == '"') in_string = false;
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > most) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
   }
-  keep_aside(s, name);
+  return false;
+}
+
+// A file's text when it is there, within its bound; nothing for a missing file. `bad` says the
+// file is there but cannot be used.
+std::optional<std::string> read_bounded(eng::Storage& s, const char* name, size_t bound, bool& bad) {
+  bad = false;
+  if (!s.exists(name)) return std::nullopt;
+  std::optional<std::string> data = s.read_at_most(name, bound);
+  bad = !data || data->size() > bound;
+  if (bad) return std::nullopt;
+  return data;
+}
+
+// The records of a JSON save file and its text, or nothing when it is missing or cannot be used
+// (it does not parse, is too large or too deep, or holds more records than a farm can); an
+// unusable one is kept aside first, so the next save does not destroy what it held.
+struct RecordsFile {
+  eng::Json records;
+  std::string text;
+};
+std::optional<RecordsFile> load_records(eng::Storage& s, const char* name) {
+  bool bad = false;
+  std::optional<std::string> text = read_bounded(s, name, kMostRecordsFileBytes, bad);
+  if (text) {
+    std::string json = *text;
+    const size_t zero = json.find('\0');
+    if (zero != std::string::npos) json.resize(zero);
+    if (!nests_deeper(json, kRecordsFileDepth)) {
+      eng::Json doc = eng::Json::parse(json, nullptr, /*allow_exceptions=*/false);
+      if (doc.is_object()) {
+        auto it = doc.find("ROOT");
+        if (it != doc.end() && it->is_array() && it->size() <= kMostRecords)
+          return RecordsFile{std::move(*it), std::move(*text)};
+      }
+    }
+    bad = true;
+  }
+  if (bad) keep_aside(s, name);
   return std::nullopt;
 }
 
 // The loading below creates a plant or a plot at the cell part's first two numbers.
 static_assert(kCellRecord[0].member == &eng::Entity::x && kCellRecord[1].member == &eng::Entity::y);
 
-// The numbers of one part of a record; nothing when one is missing or unusable.
+// The numbers of one part of a record, each clamped into its range; nothing when one is missing
+// or is not a finite number.
 template <class K, size_t N>
 std::optional<std::array<double, N>> read_part(const eng::Json& rec,
                                                const std::array<RecordMember<K>, N>& part) {
   std::array<double, N> out{};
   for (size_t i = 0; i < N; ++i) {
     const std::optional<double> v = eng::json_real(rec, part[i].key);
-    if (!usable(v)) return std::nullopt;
-    out[i] = *v;
+    if (!v || !std::isfinite(*v)) return std::nullopt;
+    out[i] = part[i].range.clamp(*v);
   }
   return out;
 }
@@ -70,9 +122,14 @@ void assign(K& e, const std::array<RecordMember<K>, N>& part, const std::array<d
   for (size_t i = 0; i < N; ++i) e.*part[i].member = values[i];
 }
 
+// A value that is not finite would be written as null and lose the record: it is written as the
+// member's value on a new entity instead.
 template <class K, size_t N, class Value>
 void write_part(eng::Json& r, const std::array<RecordMember<K>, N>& part, Value&& value) {
-  for (const RecordMember<K>& m : part) r[m.key] = number(value(m));
+  for (const RecordMember<K>& m : part) {
+    const double v = value(m);
+    r[m.key] = number(std::isfinite(v) ? v : m.fallback);
+  }
 }
 
 // A record begins with its kind's name.
@@ -150,20 +207,45 @@ eng::Ini settings_document(double now) {
   for (const StateRow& r : state_record()) {
     if (!r.saved) continue;
     const double GameState::*m = r.number();
-    // The moment of writing, not the field: the next load counts the time away from it.
-    ini.set_real(kSettingsSection, r.name, m == &GameState::timesaved ? now : g.*m);
+    // The moment of writing, not the field: the next load counts the time away from it. A value
+    // that is not finite is written as its load default.
+    const double v = m == &GameState::timesaved ? now : g.*m;
+    ini.set_real(kSettingsSection, r.name, std::isfinite(v) ? v : r.load.at(now));
   }
   return ini;
 }
 
-std::optional<std::string> keep_aside(eng::Storage& storage, const std::string& name) {
-  for (int n = 1; n < 100000; ++n) {
+namespace {
+
+// The first "<name>.bad-<n>" that takes the file: a name already used (a file, a folder, anything
+// that refuses it) is passed over, so no earlier copy is replaced and none is given up on.
+template <class Put>
+std::optional<std::string> next_free_aside(eng::Storage& storage, const std::string& name, Put&& put) {
+  for (int n = 1; n < 1000; ++n) {
     const std::string aside = name + ".bad-" + std::to_string(n);
     if (storage.exists(aside)) continue;
-    if (storage.rename(name, aside)) return aside;
-    return std::nullopt;
+    if (put(aside)) return aside;
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> keep_aside(eng::Storage& storage, const std::string& name) {
+  if (!storage.exists(name)) return std::nullopt;
+  return next_free_aside(storage, name, [&](const std::string& aside) { return storage.rename(name, aside); });
+}
+
+std::optional<std::string> keep_copy_aside(eng::Storage& storage, const std::string& name,
+                                           const std::string& data) {
+  // The same file loaded again before a save (the game closed at once) is kept once.
+  for (int n = 1; n < 1000; ++n) {
+    const std::string aside = name + ".bad-" + std::to_string(n);
+    if (!storage.exists(aside)) break;
+    if (storage.read_at_most(aside, data.size()) == data) return aside;
+  }
+  return next_free_aside(storage, name,
+                         [&](const std::string& aside) { return storage.write_atomic(aside, data); });
 }
 
 // ---------------------------------------------------------------- the controller
@@ -184,50 +266,82 @@ void oSaveLoad::load() {
   GameState& g = gs();
   const double now = w.now();
 
-  // 1. Plants: their creation rules run first, then the record's values go over them.
+  // What an interrupted save left behind.
+  if (storage) storage->remove_leftovers();
+
+  // 1. Plants: their creation rules run first, then the record's values go over them. A file
+  // with any record that cannot be used is kept aside first, whole, before the next save writes
+  // the farm without it.
   if (storage) {
-    if (std::optional<eng::Json> recs = load_records(*storage, kPlantsFile)) {
-      for (const eng::Json& rec : *recs) {
+    if (std::optional<RecordsFile> f = load_records(*storage, kPlantsFile)) {
+      bool skipped = false;
+      for (const eng::Json& rec : f->records) {
         const eng::KindInfo* k = plant_kind(rec);
         const auto cell = k ? read_part(rec, kCellRecord) : std::nullopt;
         const auto own = cell ? read_part(rec, kPlantRecord) : std::nullopt;
-        if (!own) continue;
-        auto* p = static_cast<oFood*>(w.create(*k, (*cell)[0], (*cell)[1]));
-        if (!p) continue;
+        auto* p = own ? static_cast<oFood*>(w.create(*k, (*cell)[0], (*cell)[1])) : nullptr;
+        if (!p) {
+          skipped = true;
+          continue;
+        }
         assign<eng::Entity>(*p, kCellRecord, *cell);
         assign(*p, kPlantRecord, *own);
       }
+      if (skipped) keep_copy_aside(*storage, kPlantsFile, f->text);
     }
   }
 
-  // 2. Plots: a usable plots file replaces the starting plots, even when it holds none.
+  // 2. Plots: a usable plots file replaces the starting plots, even when it holds none; one whose
+  // records are all unusable is an unusable file, and the starting plots stay.
   if (storage) {
-    if (std::optional<eng::Json> recs = load_records(*storage, kPlotsFile)) {
-      for (oSoil* p : w.all<oSoil>().to_vector()) p->destroy();
-      for (const eng::Json& rec : *recs) {
+    if (std::optional<RecordsFile> f = load_records(*storage, kPlotsFile)) {
+      struct Plot {
+        const eng::KindInfo* kind;
+        std::array<double, kCellRecord.size()> cell;
+      };
+      std::vector<Plot> plots;
+      plots.reserve(f->records.size());
+      for (const eng::Json& rec : f->records) {
         const eng::KindInfo* k = plot_kind(rec);
         const auto cell = k ? read_part(rec, kCellRecord) : std::nullopt;
-        if (!cell) continue;
-        eng::Entity* p = w.create(*k, (*cell)[0], (*cell)[1]);
-        if (p) assign(*p, kCellRecord, *cell);
+        if (cell) plots.push_back({k, *cell});
+      }
+      if (plots.empty() && !f->records.empty()) {
+        keep_aside(*storage, kPlotsFile);
+      } else {
+        for (oSoil* p : w.all<oSoil>().to_vector()) p->destroy();
+        size_t made = 0;
+        for (const Plot& pl : plots) {
+          eng::Entity* p = w.create(*pl.kind, pl.cell[0], pl.cell[1]);
+          if (!p) continue;
+          assign(*p, kCellRecord, pl.cell);
+          ++made;
+        }
+        if (made < f->records.size()) keep_copy_aside(*storage, kPlotsFile, f->text);
       }
     }
   }
 
   // The settings file; one that holds no "savegame" section is no settings file of ours.
+  // A file over its size bound is no settings file of ours either.
   std::optional<eng::Ini> ini;
-  if (storage && storage->exists(kSettingsFile)) {
-    ini = eng::load_ini_from_file(*storage, kSettingsFile);
+  if (storage) {
+    bool bad = false;
+    if (std::optional<std::string> text = read_bounded(*storage, kSettingsFile, kMostSettingsFileBytes, bad))
+      ini = eng::Ini::parse(*text);
     if (ini && !ini->has_section(kSettingsSection)) {
-      keep_aside(*storage, kSettingsFile);
+      bad = true;
       ini.reset();
     }
+    if (bad) keep_aside(*storage, kSettingsFile);
   }
+  // A value that is there and finite is clamped into its field's range; anything else takes the
+  // load default.
   auto read = [&](const StateRow& r) {
     const double fallback = r.load.at(now);
     if (!ini) return fallback;
     const std::optional<double> v = ini->get_real(kSettingsSection, r.name);
-    return usable(v) ? *v : fallback;
+    return v && std::isfinite(*v) ? r.range.clamp(*v) : fallback;
   };
   auto slot = [](const StateRow& r) {
     for (int n = 1; n <= 5; ++n)
@@ -247,9 +361,9 @@ void oSaveLoad::load() {
   // 6. Everything else.
   for (const StateRow& r : state_record())
     if (r.saved && !slot(r) && r.number() != &GameState::timesaved) g.*r.number() = read(r);
-  // Crops are unlocked 1 to 26, and 27 after the last boss; anything else would send every
-  // customer away as soon as it arrived.
-  g.foodunlocked = std::clamp(std::floor(g.foodunlocked), 1.0, double(kCrops + 1));
+  // The chest's moment likewise: one later than now would withhold the chest for as long as the
+  // clock was set back, so it counts as now.
+  g.lastchest = std::min(g.lastchest, now);
 }
 
 void oSaveLoad::note(bool ok) {
@@ -266,19 +380,24 @@ void oSaveLoad::note(bool ok) {
                "it will be tried again at the next save\n";
 }
 
-bool oSaveLoad::write_plants() {
-  eng::Storage* s = world().platform().storage;
-  return s && eng::save_string_to_file(*s, kPlantsFile, eng::json_text(plants_document(world())));
+// The files' texts as they are written: JSON with one zero byte after it, and the settings.
+std::pair<std::string, std::string> oSaveLoad::plants_file() const {
+  return {kPlantsFile, eng::json_text(plants_document(world())) + std::string(1, '\0')};
 }
 
-bool oSaveLoad::write_plots() {
-  eng::Storage* s = world().platform().storage;
-  return s && eng::save_string_to_file(*s, kPlotsFile, eng::json_text(plots_document(world())));
+std::pair<std::string, std::string> oSaveLoad::plots_file() const {
+  return {kPlotsFile, eng::json_text(plots_document(world())) + std::string(1, '\0')};
 }
 
-bool oSaveLoad::write_settings() {
+std::pair<std::string, std::string> oSaveLoad::settings_file() const {
+  return {kSettingsFile, settings_document(world().now()).write()};
+}
+
+// The files of one save are written together: all of them flushed first, then put in place one
+// right after another, so a crash can hardly leave files from two saves.
+bool oSaveLoad::write(const std::vector<std::pair<std::string, std::string>>& files) {
   eng::Storage* s = world().platform().storage;
-  return s && eng::save_ini_to_file(*s, kSettingsFile, settings_document(world().now()));
+  return s && s->write_atomic_all(files);
 }
 
 void oSaveLoad::on_timer(int n) {
@@ -296,13 +415,11 @@ void oSaveLoad::on_timer(int n) {
         return;
       }
       settle_wait_ = 0;
-      const bool plants = write_plants();
-      const bool settings = write_settings();
-      note(plants && settings);
+      note(write({plants_file(), settings_file()}));
     }
     set_timer(0, kAutosave);
   } else if (n == 1) {
-    if (!gate_tutorial(w)) note(write_plots());
+    if (!gate_tutorial(w)) note(write({plots_file()}));
   }
 }
 
@@ -313,10 +430,7 @@ void oSaveLoad::on_step() {
 
 void oSaveLoad::save_all() {
   if (gate_tutorial(world())) return;
-  const bool plants = write_plants();
-  const bool plots = write_plots();
-  const bool settings = write_settings();
-  note(plants && plots && settings);
+  note(write({plants_file(), plots_file(), settings_file()}));
 }
 
 }  // namespace game

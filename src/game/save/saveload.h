@@ -5,6 +5,8 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/ini.h"
 #include "engine/json.h"
@@ -26,10 +28,14 @@ eng::Json plants_document(const eng::World& w);
 eng::Json plots_document(const eng::World& w);
 eng::Ini settings_document(double now);
 
-// A file that cannot be used is renamed to "<name>.bad-<n>" (the first n from 1 that is free,
-// so an earlier kept copy is never replaced). Returns the new name, or nothing when the storage
+// A file that cannot be used is renamed to "<name>.bad-<n>" (the first n from 1 that takes it,
+// so an earlier kept copy is never replaced and a name taken by a folder is passed over). Returns the new name, or nothing when the storage
 // refused.
 std::optional<std::string> keep_aside(eng::Storage& storage, const std::string& name);
+// The same for a file that is loaded in part: a copy of its text goes aside, and the file stays
+// until the next save.
+std::optional<std::string> keep_copy_aside(eng::Storage& storage, const std::string& name,
+                                           const std::string& data);
 
 class oSaveLoad : public eng::Entity {
   ENG_KIND(oSaveLoad, eng::Entity)
@@ -49,9 +55,10 @@ class oSaveLoad : public eng::Entity {
 
  private:
   void load();
-  bool write_plants();
-  bool write_plots();
-  bool write_settings();
+  std::pair<std::string, std::string> plants_file() const;
+  std::pair<std::string, std::string> plots_file() const;
+  std::pair<std::string, std::string> settings_file() const;
+  bool write(const std::vector<std::pair<std::string, std::string>>& files);
   void note(bool ok);
   bool reported_ = false;
   int settle_wait_ = 0;
