@@ -98,13 +98,25 @@ test('on the phone, a tap opens the shop, BUY LAND buys a plot, and RESET answer
   await h.waitFor(page, () => window.pocketAcres.state().landbuying === 0 && window.pocketAcres.entities('oBuyland').length === 0);
   await h.waitFor(page, () => window.pocketAcres.entities('oBuylandCont')[0].animating.length === 0);
 
+  // All five customers at rest in the row, every order inside the screen (a new game keeps
+  // them away until its tutorial has come to the sale).
+  const row = await h.waitFor(page, () => {
+    const cs = window.pocketAcres.entities('oCustomer');
+    const v = window.pocketAcres.state().view;
+    const rest = cs.length === 5 && cs.every((c) => c.y === 82 && c.animating.length === 0 && c.image_alpha === 1 && c.destroy === 0);
+    const inside = cs.every((c) => c.x - 15.5 >= v.x && c.x + 15.5 <= v.x + v.w);
+    return rest && inside ? cs : null;
+  });
+  assert.deepEqual(row.map((c) => c.number).sort(), [1, 2, 3, 4, 5]);
+  fs.mkdirSync(h.RESULTS, { recursive: true });
+  await page.screenshot({ path: path.join(h.RESULTS, 'web-phone-menus.png') });
+
   // RESET GAME in the options asks on the in-game card; YES deletes the farm and starts anew.
   await tapEntity('oOptions');
   await panelAt(page, 'oMenuOptions', 1);
   await tapEntity('oReset');
   const card = await h.waitFor(page, () => window.pocketAcres.state().card);
   assert.equal(card.text, 'Are you sure you want to Reset your save file? \r\n(This will delete all of your progress)');
-  fs.mkdirSync(h.RESULTS, { recursive: true });
   await page.screenshot({ path: path.join(h.RESULTS, 'web-phone-reset-card.png') });
   const yes = card.buttons.find((k) => k.label === 'YES');
   assert.ok(yes, JSON.stringify(card));
@@ -117,6 +129,7 @@ test('on the phone, a tap opens the shop, BUY LAND buys a plot, and RESET answer
   assert.equal(s.gold, 8, 'a new game\'s gold');
   assert.equal(s.plants.length, 0);
   assert.equal(await plots(page), 2);
+  assert.equal((await h.entities(page, 'oTutorial')).length, 1, 'a new game begins with the tutorial');
 
   // The deletion reached IndexedDB: a reload brings the new game, not the old farm.
   await h.waitFor(page, () => window.pocketAcres.syncPending === 0);
@@ -127,16 +140,6 @@ test('on the phone, a tap opens the shop, BUY LAND buys a plot, and RESET answer
   assert.equal(s.gold, 8);
   assert.equal(s.plants.length, 0);
   assert.equal(await plots(page), 2);
-
-  // All five customers at rest in the row, every order inside the screen.
-  const row = await h.waitFor(page, () => {
-    const cs = window.pocketAcres.entities('oCustomer');
-    const v = window.pocketAcres.state().view;
-    const rest = cs.length === 5 && cs.every((c) => c.y === 82 && c.animating.length === 0 && c.image_alpha === 1 && c.destroy === 0);
-    const inside = cs.every((c) => c.x - 15.5 >= v.x && c.x + 15.5 <= v.x + v.w);
-    return rest && inside ? cs : null;
-  });
-  assert.deepEqual(row.map((c) => c.number).sort(), [1, 2, 3, 4, 5]);
-  await page.screenshot({ path: path.join(h.RESULTS, 'web-phone-menus.png') });
+  assert.equal((await h.entities(page, 'oTutorial')).length, 1, 'and its tutorial again');
   assert.deepEqual(b.problems, []);
 });
