@@ -219,7 +219,6 @@ void swipe(Farm& f, double from_vx, double to_vx, bool tutorial = false) {
 
 TEST(TrayScroll, AFlingStopsExactlyAtEachEnd) {
   Farm f;
-  const eng::ViewRect v = f.w().view();
   for (int k = 0; k < 4; ++k) swipe(f, 290, 70);
   oContFoodScroll& s = strip(f);
   EXPECT_EQ(s.x, s.left_stop(tray(f).x));
