@@ -10,6 +10,10 @@
 #define CALLGRIND_DUMP_STATS
 #endif
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "app/game_app.h"
 #include "game/core/state.h"
 #include "game/farm/food.h"
@@ -63,6 +67,107 @@ void BM_FrameDrawn(benchmark::State& state) {
   for (auto _ : state) farm.app.world().frame();
 }
 BENCHMARK(BM_FrameDrawn)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
+
+// The farm a player leaves running and only watches: twelve plots, ten plants of the first
+// crops at mixed levels, five customers, loaded from a save as a returning player's farm is.
+struct WatchedFarm {
+  headless::HeadlessPlatform platform{[] {
+    headless::Options o;
+    o.now = 46000.5;
+    return o;
+  }()};
+  std::unique_ptr<app::GameApp> app;
+
+  static std::string plant(const char* kind, int x, int y, int level) {
+    return std::string("{\"obj\":\"") + kind + "\",\"x\":" + std::to_string(x) +
+           ",\"y\":" + std::to_string(y) +
+           ",\"image_index\":2,\"creation\":0,\"level\":" + std::to_string(level) +
+           ",\"levelmax\":9,\"growtime\":120,\"foodlimit\":1,\"foodinside\":0,"
+           "\"foodcreatetime\":600,\"foodcreateammount\":1}";
+  }
+
+  explicit WatchedFarm(int scale, bool audio) {
+    std::string plants, plots;
+    int n = 0;
+    for (int row = 0; row < 3; ++row)
+      for (int col = 0; col < 4; ++col) {
+        const int x = 608 + 32 * col, y = 160 + 32 * row;
+        plots += std::string(plots.empty() ? "" : ",") + "{\"obj\":\"oSoil\",\"x\":" +
+                 std::to_string(x) + ",\"y\":" + std::to_string(y) + ",\"image_index\":0}";
+        if (n < 10) {
+          static const char* kinds[] = {"oTomato", "oCorn", "oTomato", "oCorn", "oTomato"};
+          plants += std::string(plants.empty() ? "" : ",") + plant(kinds[n % 5], x, y, 1 + n % 4);
+        }
+        ++n;
+      }
+    eng::Storage& st = platform.storage();
+    st.write_atomic("objects.sav", "{\"ROOT\":[" + plants + "]}" + std::string(1, '\0'));
+    st.write_atomic("objects2.sav", "{\"ROOT\":[" + plots + "]}" + std::string(1, '\0'));
+    st.write_atomic("variables.ini", "[savegame]\ngold=500\nfoodunlocked=2\n");
+    app = std::make_unique<app::GameApp>(platform.platform(), 7);
+    eng::World& w = app->world();
+    w.set_render_scale(scale);
+    w.audio_render = audio;
+    w.canvas().set_discard(true);
+    for (int i = 0; i < 400 && w.room_name() != "rFarm"; ++i) w.frame();
+    for (int i = 0; i < 300; ++i) w.frame();  // the customers walk in, the plants grow
+    w.canvas().set_discard(scale == 0);
+  }
+};
+
+// Parts of the watched farm's frame: the rules alone, the rules and the drawing at 2, and
+// everything the game does itself (with the mixing of the music and ambience and the samples
+// handed on as a sound card takes them). Presenting is measured in the desktop game
+// (bench/watched_desktop.py).
+void BM_WatchedRulesOnly(benchmark::State& state) {
+  WatchedFarm farm(0, false);
+  for (auto _ : state) farm.app->world().frame();
+  state.counters["entities"] = double(farm.app->world().entity_count());
+}
+BENCHMARK(BM_WatchedRulesOnly)->Unit(benchmark::kMicrosecond);
+
+void BM_WatchedDrawn(benchmark::State& state) {
+  WatchedFarm farm(int(state.range(0)), false);
+  for (auto _ : state) farm.app->world().frame();
+}
+BENCHMARK(BM_WatchedDrawn)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+void BM_WatchedDrawnAndMixed(benchmark::State& state) {
+  WatchedFarm farm(int(state.range(0)), true);
+  std::vector<float> out(eng::Mixer::kQueueCapacity);
+  for (auto _ : state) {
+    farm.app->world().frame();
+    farm.app->world().audio().pull(out.data(), int(out.size()));
+  }
+}
+BENCHMARK(BM_WatchedDrawnAndMixed)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// Whether a watched frame could be skipped: of 600 frames (10 s) drawn at 2, how many show
+// exactly the previous frame's pixels, and the share of the pixels that change on average.
+void BM_WatchedUnchangedFrames(benchmark::State& state) {
+  WatchedFarm farm(2, false);
+  eng::World& w = farm.app->world();
+  w.frame();
+  int same = 0;
+  double changed = 0;
+  const int n = 600;
+  for (auto _ : state) {
+    eng::Image prev = w.canvas().framebuffer();
+    for (int i = 0; i < n; ++i) {
+      w.frame();
+      const eng::Image& fb = w.canvas().framebuffer();
+      size_t diff = 0;
+      for (size_t k = 0; k < fb.px.size(); ++k) diff += fb.px[k] == prev.px[k] ? 0 : 1;
+      same += diff == 0 ? 1 : 0;
+      changed += double(diff) / double(fb.px.size());
+      prev = fb;
+    }
+  }
+  state.counters["unchanged_frames"] = same;
+  state.counters["frames"] = n;
+  state.counters["changed_pixels_pct"] = 100 * changed / n;
+}
+BENCHMARK(BM_WatchedUnchangedFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The largest farm's rules: every plot of the field planted at level 10, five customers, a boss,
 // particles, the basket harvesting and a panel open; drawing discarded. Named so that

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/game_app.h"
+#include "art/icon.h"
 #include "engine/host.h"
 #include "platform/sdl/sdl_platform.h"
 
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
       return bad("unknown option " + a);
     }
   }
+  opt.icon = art::paint_icon(64);
   desktop::Desktop platform(opt);
   if (!platform.open()) return 1;
   app::GameApp game(platform.platform(), seed ? *seed : fresh_seed());

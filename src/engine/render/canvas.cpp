@@ -27,12 +27,19 @@ namespace eng {
 
 namespace render_detail {
 
-// One drawing destination: premultiplied pixels, and the room point of the top-left pixel.
+// One drawing destination: premultiplied pixels, and the room point of pixel (0, 0). It holds
+// the pixels [x0, w) x [y0, h) of that grid: a view layer keeps only the part the view shows,
+// counted as in the whole layer so that every pixel maps to the room exactly as there.
 struct Tgt {
-  Rgba* px = nullptr;
-  int w = 0, h = 0;
+  Rgba* px = nullptr;  // pixel (x0, y0)
+  int x0 = 0, y0 = 0;  // the first pixel held on each axis
+  int w = 0, h = 0;    // one past the last
+  int stride = 0;      // pixels from a row to the next
   double ox = 0, oy = 0;
   int s = 1;
+  Rgba* at(int i, int j) const {
+    return px + size_t(j - y0) * size_t(stride) + size_t(i - x0);
+  }
 };
 
 }  // namespace render_detail
@@ -40,8 +47,15 @@ struct Tgt {
 using render_detail::Tgt;
 
 struct Canvas::Layer {
-  Image img;      // premultiplied
-  int scale = 1;  // the canvas scale when it was made; its pixels stay that size
+  Image img;      // premultiplied; a view layer's window only
+  int scale = 1;  // a whole layer: the canvas scale when it was made; its pixels stay that size
+  LayerKeep keep = LayerKeep::Whole;
+  int w = 0, h = 0;  // in room units
+  // A view layer: the pixels [x0, x1) x [y0, y1) of the whole layer it stands for, worked out
+  // for `view` at `scale`; `stale` until it is cleared or drawn into after the window moved.
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  ViewRect view;
+  bool placed = false, stale = false;
 };
 
 struct Canvas::Target : Tgt {};
@@ -59,6 +73,16 @@ inline int ifloor(double v) {
   if (v > 1e9) v = 1e9;
   int i = int(v);
   return i - (v < double(i) ? 1 : 0);
+}
+
+// std::llround without the library call (it is called for every row of a turned picture).
+inline int64_t llround_inline(double v) {
+  if (!(std::fabs(v) < 4503599627370496.0)) return std::llround(v);  // 2^52 and up: whole already
+  const int64_t i = int64_t(v);    // towards zero
+  const double f = v - double(i);  // exact: the fraction of v
+  if (f >= 0.5) return i + 1;
+  if (f <= -0.5) return i - 1;
+  return i;
 }
 
 // Source-over of a premultiplied colour on a whole pixel, two channels per 32-bit lane:
@@ -140,16 +164,18 @@ const FrameData* frame_data(const Picture& p, int f) {
   return slot.get();
 }
 
-// A source of premultiplied pixels; `runs` is null for layers (drawn pixel by pixel).
+// A source of premultiplied pixels; `runs` is null for layers (drawn pixel by pixel). It holds
+// columns [x0, w) and rows [y0, h), `px` pointing at (x0, y0); only a view layer starts past 0.
 struct Src {
   const Rgba* px = nullptr;
   int w = 0, h = 0;
   const uint32_t* row_start = nullptr;
   const Run* runs = nullptr;
+  int x0 = 0, y0 = 0, stride = 0;
 };
 
 Src src_of(const FrameData& fd) {
-  return Src{fd.pm.data(), fd.w, fd.h, fd.row_start.data(), fd.runs.data()};
+  return Src{fd.pm.data(), fd.w, fd.h, fd.row_start.data(), fd.runs.data(), 0, 0, fd.w};
 }
 
 // ---- Paint: how a source pixel becomes what is blended. ----
@@ -291,17 +317,17 @@ double centre(const Tgt& t, int i, bool x_axis) {
   return (x_axis ? t.ox : t.oy) + (i + 0.5) * (1.0 / t.s);
 }
 
-// The pixels [lo, hi) of an axis of n pixels whose centres lie in the room interval [a0, a1).
-void centre_range(double o, int s, int n, double a0, double a1, int& lo, int& hi) {
-  lo = hi = 0;
+// The pixels [lo, hi) of the axis pixels [n0, n) whose centres lie in the room interval [a0, a1).
+void centre_range(double o, int s, int n0, int n, double a0, double a1, int& lo, int& hi) {
+  lo = hi = n0;
   if (!(a0 < a1) || !std::isfinite(o)) return;
   const double inv = 1.0 / s;
   auto c = [&](int i) { return o + (i + 0.5) * inv; };
-  double f0 = std::clamp((a0 - o) * s - 0.5, -2.0, double(n) + 2.0);
-  double f1 = std::clamp((a1 - o) * s - 0.5, -2.0, double(n) + 2.0);
-  lo = std::clamp(int(std::ceil(f0)) - 1, 0, n);
+  double f0 = std::clamp((a0 - o) * s - 0.5, double(n0) - 2.0, double(n) + 2.0);
+  double f1 = std::clamp((a1 - o) * s - 0.5, double(n0) - 2.0, double(n) + 2.0);
+  lo = std::clamp(int(std::ceil(f0)) - 1, n0, n);
   while (lo < n && c(lo) < a0) ++lo;
-  while (lo > 0 && c(lo - 1) >= a0) --lo;
+  while (lo > n0 && c(lo - 1) >= a0) --lo;
   hi = std::clamp(int(std::ceil(f1)) + 1, lo, n);
   while (hi > lo && !(c(hi - 1) < a1)) --hi;
   while (hi < n && c(hi) < a1) ++hi;
@@ -313,14 +339,14 @@ struct AxisMap {
 };
 
 // A picture axis: source index floor((X - pos) / sc + org), kept while inside [c0, c1).
-bool picture_map(double o, int s, int n, double pos, double sc, double org, int c0, int c1,
-                 AxisMap& am) {
+bool picture_map(double o, int s, int n0, int n, double pos, double sc, double org, int c0,
+                 int c1, AxisMap& am) {
   am.map.clear();
   if (!(sc != 0) || !std::isfinite(sc) || !std::isfinite(pos) || c0 >= c1) return false;
   double e0 = pos + (c0 - org) * sc, e1 = pos + (c1 - org) * sc;
   int lo, hi;
-  centre_range(o, s, n, std::min(e0, e1), std::max(e0, e1), lo, hi);
-  lo = std::max(0, lo - 1);
+  centre_range(o, s, n0, n, std::min(e0, e1), std::max(e0, e1), lo, hi);
+  lo = std::max(n0, lo - 1);
   hi = std::min(n, hi + 1);
   // Source position = A * i + B, i.e. ((o + (i + 0.5) / s) - pos) / sc + org.
   const double A = 1.0 / (s * sc), B = ((o + 0.5 / s) - pos) / sc + org;
@@ -338,11 +364,12 @@ bool picture_map(double o, int s, int n, double pos, double sc, double org, int 
 }
 
 // A tiled axis over the room interval [a0, a1): source index (floor(X - g)) mod size.
-bool tile_map(double o, int s, int n, double g, int size, double a0, double a1, AxisMap& am) {
+bool tile_map(double o, int s, int n0, int n, double g, int size, double a0, double a1,
+              AxisMap& am) {
   am.map.clear();
   if (size <= 0 || !std::isfinite(g)) return false;
   int lo, hi;
-  centre_range(o, s, n, a0, a1, lo, hi);
+  centre_range(o, s, n0, n, a0, a1, lo, hi);
   am.i0 = lo;
   am.map.resize(size_t(hi - lo));
   // The unit under each centre, then its place in the tile; the modulo is only worked out
@@ -431,14 +458,77 @@ void segments(const AxisMap& am, int dir, std::vector<Seg>& out) {
   }
 }
 
+// ---- Flat shapes. ----
+
+struct Solid {
+  uint32_t r, g, b, a;  // premultiplied
+};
+
+Solid solid_of(Color c, int a8) {
+  uint32_t a = uint32_t(a8);
+  return Solid{div255(c.r * a), div255(c.g * a), div255(c.b * a), a};
+}
+
+// What put() blends for a fully opaque source pixel in a flat-colour copy (or, in cut mode, in
+// any mode: there only the opacity counts).
+template <Mode M>
+Solid opaque_solid(const Paint& p) {
+  const uint32_t a = M == Mode::Plain ? 255 : p.a;  // div255(255 * a) is a
+  if constexpr (M == Mode::Sil)
+    return Solid{div255(p.mr * a), div255(p.mg * a), div255(p.mb * a), a};
+  return Solid{0, 0, 0, a};
+}
+
+// Wider vector units where the processor has them, picked once at load time; the sums are the
+// same integer sums on every path.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define PA_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define PA_VECTOR_CLONES
+#endif
+
+// Every byte of n pixels times k / 255, rounded as div255 does, then `add` on every pixel (no
+// byte can carry: premultiplied, the sum is at most 255); plain loops of 16-bit arithmetic that
+// compilers turn into vector code, in blocks that stay in the cache between the two passes.
+PA_VECTOR_CLONES void darken_span(Rgba* d, int n, uint32_t k, uint32_t add) {
+  uint8_t* bytes = reinterpret_cast<uint8_t*>(d);
+  PixelWord* w = reinterpret_cast<PixelWord*>(d);
+  const uint16_t kk = uint16_t(k);
+  for (int b0 = 0; b0 < n; b0 += 256) {
+    const int m = std::min(256, n - b0);
+    uint8_t* b = bytes + size_t(b0) * 4;
+    for (int i = 0; i < m * 4; ++i) {
+      uint16_t t = uint16_t(b[i] * kk + 128);
+      b[i] = uint8_t((t + (t >> 8)) >> 8);
+    }
+    if (add)
+      for (int i = b0; i < b0 + m; ++i) w[i] += add;
+  }
+}
+
+void fill_span(Rgba* d, int n, const Solid& c, bool cut) {
+  if (n <= 0) return;
+  const uint32_t k = 255 - c.a;
+  if (cut) {
+    darken_span(d, n, k, 0);
+    return;
+  }
+  const Rgba col{uint8_t(c.r), uint8_t(c.g), uint8_t(c.b), uint8_t(c.a)};
+  if (c.a == 255) {
+    std::fill(d, d + n, col);
+    return;
+  }
+  darken_span(d, n, k, word_of(col));
+}
+
 template <Mode M, bool Cut>
 void blit_maps(const Tgt& t, const Src& src, const AxisMap& cx, const std::vector<Seg>& segs,
                int dir, const AxisMap& ry, const Paint& p) {
   const int* m = cx.map.data();
   for (size_t jj = 0; jj < ry.map.size(); ++jj) {
     const int r = ry.map[jj];
-    Rgba* drow = t.px + size_t(ry.i0 + int(jj)) * size_t(t.w) + size_t(cx.i0);
-    const Rgba* srow = src.px + size_t(r) * size_t(src.w);
+    Rgba* drow = t.at(cx.i0, ry.i0 + int(jj));
+    const Rgba* srow = src.px + size_t(r - src.y0) * size_t(src.stride);
     // Scaled up, neighbouring rows often show the same source row: its opaque spans come out
     // the same whatever lies below, so they are copied from the row just drawn.
     const bool reuse = M == Mode::Plain && !Cut && jj > 0 && ry.map[jj - 1] == r;
@@ -470,8 +560,16 @@ void blit_maps(const Tgt& t, const Src& src, const AxisMap& cx, const std::vecto
             hi = int(std::partition_point(m + lo, m + sg.k1, [a](int v) { return v >= a; }) - m);
           }
           if (lo >= hi) continue;
+          if constexpr (M == Mode::Sil || Cut) {
+            // An opaque run of a flat-colour copy, or of anything in cut mode, blends one colour
+            // over every pixel it covers: the same sums as put(), a span at a time.
+            if (run->opaque) {
+              fill_span(drow + lo, hi - lo, opaque_solid<M>(p), Cut);
+              continue;
+            }
+          }
           if (reuse && run->opaque) {
-            std::memcpy(static_cast<void*>(drow + lo), drow + lo - t.w,
+            std::memcpy(static_cast<void*>(drow + lo), drow + lo - t.stride,
                         size_t(hi - lo) * sizeof(Rgba));
             continue;
           }
@@ -491,7 +589,17 @@ void blit_maps(const Tgt& t, const Src& src, const AxisMap& cx, const std::vecto
     } else {
       for (const Seg& sg : segs)
         for (int k = sg.k0; k < sg.k1; ++k) {
-          Rgba s = srow[m[k]];
+          // Layers are mostly transparent (the cloud shadows): four transparent pixels, all
+          // zero bytes when premultiplied, are passed over at once where the columns run on.
+          if (sg.contiguous && k + 4 <= sg.k1) {
+            uint64_t q[2];
+            std::memcpy(q, srow + (m[k] - src.x0), sizeof q);
+            if ((q[0] | q[1]) == 0) {
+              k += 3;
+              continue;
+            }
+          }
+          Rgba s = srow[m[k] - src.x0];
           if (s.a == 0) continue;
           if constexpr (M == Mode::Plain && !Cut) {
             if (s.a == 255) {
@@ -516,8 +624,8 @@ void draw_axis(const Tgt& t, const Src& src, double x, double y, double xs, doub
   // Scratch kept between calls: a frame draws hundreds of sprites.
   thread_local AxisMap cx, ry;
   thread_local std::vector<Seg> segs;
-  if (!picture_map(t.ox, t.s, t.w, x, xs, orgx, c0, c1, cx)) return;
-  if (!picture_map(t.oy, t.s, t.h, y, ys, orgy, r0, r1, ry)) return;
+  if (!picture_map(t.ox, t.s, t.x0, t.w, x, xs, orgx, c0, c1, cx)) return;
+  if (!picture_map(t.oy, t.s, t.y0, t.h, y, ys, orgy, r0, r1, ry)) return;
   int dir = xs > 0 ? 1 : -1;
   segments(cx, dir, segs);
   dispatch(p, [&](auto md, auto ct) {
@@ -571,8 +679,8 @@ void blit_rot(const Tgt& t, const Src& src, double x, double y, double xs, doubl
     maxy = std::max(maxy, Y);
   }
   int i0, i1, j0, j1;
-  centre_range(t.ox, t.s, t.w, minx, maxx + 1e-9, i0, i1);
-  centre_range(t.oy, t.s, t.h, miny, maxy + 1e-9, j0, j1);
+  centre_range(t.ox, t.s, t.x0, t.w, minx, maxx + 1e-9, i0, i1);
+  centre_range(t.oy, t.s, t.y0, t.h, miny, maxy + 1e-9, j0, j1);
   // Along a row the source point moves linearly: sx = ax * i + bx, sy = ay * i + by. Each row
   // walks only the span where both stay inside the picture, found by solving for i and then
   // checked pixel by pixel at its ends with the very expressions the loop uses.
@@ -581,6 +689,7 @@ void blit_rot(const Tgt& t, const Src& src, double x, double y, double xs, doubl
   const double iax = ax != 0 ? 1.0 / ax : 0, iay = ay != 0 ? 1.0 / ay : 0;
   const double W = src.w, H = src.h;
   const double dx0 = t.ox + 0.5 / t.s - x;  // dx at i = 0
+  const int64_t dfx = llround_inline(ax * 65536.0), dfy = llround_inline(ay * 65536.0);
   for (int j = j0; j < j1; ++j) {
     const double dy = centre(t, j, false) - y;
     const double bx = (dx0 * cs - dy * sn) * ixs + orgx;
@@ -607,18 +716,17 @@ void blit_rot(const Tgt& t, const Src& src, double x, double y, double xs, doubl
     while (a0 < a1 && !inside(a0)) ++a0;
     while (a1 > a0 && !inside(a1 - 1)) --a1;
     if (a0 >= a1) continue;
-    Rgba* drow = t.px + size_t(j) * size_t(t.w);
+    Rgba* drow = t.at(a0, j);
     // Inside the span the walk runs in 16.16 fixed point; the ends were settled above, the
     // clamps only guard the last bit of rounding.
-    int64_t fx = std::llround((ax * a0 + bx) * 65536.0),
-            fy = std::llround((ay * a0 + by) * 65536.0);
-    const int64_t dfx = std::llround(ax * 65536.0), dfy = std::llround(ay * 65536.0);
+    int64_t fx = llround_inline((ax * a0 + bx) * 65536.0),
+            fy = llround_inline((ay * a0 + by) * 65536.0);
     for (int i = a0; i < a1; ++i, fx += dfx, fy += dfy) {
       int ix = std::clamp(int(fx >> 16), 0, src.w - 1),
           iy = std::clamp(int(fy >> 16), 0, src.h - 1);
       Rgba c = src.px[size_t(iy) * size_t(src.w) + size_t(ix)];
       if (c.a == 0) continue;
-      put<M, Cut>(drow[i], c, p);
+      put<M, Cut>(drow[i - a0], c, p);
     }
   }
 }
@@ -641,58 +749,12 @@ void draw_transformed(const Tgt& t, const Src& src, double x, double y, double x
   });
 }
 
-// ---- Flat shapes. ----
-
-struct Solid {
-  uint32_t r, g, b, a;  // premultiplied
-};
-
-Solid solid_of(Color c, int a8) {
-  uint32_t a = uint32_t(a8);
-  return Solid{div255(c.r * a), div255(c.g * a), div255(c.b * a), a};
-}
-
-// Every byte of a span times k / 255, rounded as div255 does; a plain byte loop of 16-bit
-// arithmetic that compilers turn into vector code.
-inline void scale_bytes(uint8_t* b, int count, uint32_t k) {
-  const uint16_t kk = uint16_t(k);
-  for (int i = 0; i < count; ++i) {
-    uint16_t t = uint16_t(b[i] * kk + 128);
-    b[i] = uint8_t((t + (t >> 8)) >> 8);
-  }
-}
-
-void fill_span(Rgba* d, int n, const Solid& c, bool cut) {
-  if (n <= 0) return;
-  const uint32_t k = 255 - c.a;
-  uint8_t* bytes = reinterpret_cast<uint8_t*>(d);
-  if (cut) {
-    scale_bytes(bytes, n * 4, k);
-    return;
-  }
-  const Rgba col{uint8_t(c.r), uint8_t(c.g), uint8_t(c.b), uint8_t(c.a)};
-  if (c.a == 255) {
-    std::fill(d, d + n, col);
-    return;
-  }
-  // Darken, then add the premultiplied colour (no byte can carry: the sum is at most 255), in
-  // blocks that stay in the cache between the two passes.
-  const uint32_t src = word_of(col);
-  PixelWord* w = reinterpret_cast<PixelWord*>(d);
-  for (int b0 = 0; b0 < n; b0 += 256) {
-    int m = std::min(256, n - b0);
-    scale_bytes(bytes + size_t(b0) * 4, m * 4, k);
-    for (int i = b0; i < b0 + m; ++i) w[i] += src;
-  }
-}
-
 void fill_room_rect(const Tgt& t, double x0, double y0, double x1, double y1, const Solid& c,
                     bool cut) {
   int i0, i1, j0, j1;
-  centre_range(t.ox, t.s, t.w, x0, x1, i0, i1);
-  centre_range(t.oy, t.s, t.h, y0, y1, j0, j1);
-  for (int j = j0; j < j1; ++j)
-    fill_span(t.px + size_t(j) * size_t(t.w) + size_t(i0), i1 - i0, c, cut);
+  centre_range(t.ox, t.s, t.x0, t.w, x0, x1, i0, i1);
+  centre_range(t.oy, t.s, t.y0, t.h, y0, y1, j0, j1);
+  for (int j = j0; j < j1; ++j) fill_span(t.at(i0, j), i1 - i0, c, cut);
 }
 
 // Filled triangle by pixel centres. Edges shared by two triangles of a fan belong to exactly
@@ -705,8 +767,8 @@ void fill_triangle(const Tgt& t, PointD a, PointD b, PointD c, const Solid& col,
   double minx = std::min({a.x, b.x, c.x}), maxx = std::max({a.x, b.x, c.x});
   double miny = std::min({a.y, b.y, c.y}), maxy = std::max({a.y, b.y, c.y});
   int i0, i1, j0, j1;
-  centre_range(t.ox, t.s, t.w, minx, maxx + 1e-9, i0, i1);
-  centre_range(t.oy, t.s, t.h, miny, maxy + 1e-9, j0, j1);
+  centre_range(t.ox, t.s, t.x0, t.w, minx, maxx + 1e-9, i0, i1);
+  centre_range(t.oy, t.s, t.y0, t.h, miny, maxy + 1e-9, j0, j1);
   bool takes_tie[3];
   for (int e = 0; e < 3; ++e) {
     double dx = v[(e + 1) % 3].x - v[e].x, dy = v[(e + 1) % 3].y - v[e].y;
@@ -714,7 +776,6 @@ void fill_triangle(const Tgt& t, PointD a, PointD b, PointD c, const Solid& col,
   }
   for (int j = j0; j < j1; ++j) {
     double Y = centre(t, j, false);
-    Rgba* drow = t.px + size_t(j) * size_t(t.w);
     int run0 = -1;
     for (int i = i0; i <= i1; ++i) {
       bool in = false;
@@ -730,7 +791,7 @@ void fill_triangle(const Tgt& t, PointD a, PointD b, PointD c, const Solid& col,
       }
       if (in && run0 < 0) run0 = i;
       if (!in && run0 >= 0) {
-        fill_span(drow + run0, i - run0, col, cut);
+        fill_span(t.at(run0, j), i - run0, col, cut);
         run0 = -1;
       }
     }
@@ -765,9 +826,15 @@ void Canvas::begin_frame_over(const Image& under, const ViewRect& view, int scal
   target_ = 0;
   cut_ = false;
   if (discard_) return;
-  // An opaque straight pixel is the same bytes premultiplied, so the frame is taken as it is.
-  fb_ = under;
-  for (Rgba& p : fb_.px) p.a = 255;
+  // An opaque straight pixel is the same bytes premultiplied, so the frame is taken as it is,
+  // made opaque in the same pass (a banner drawn over every frame costs one copy of it).
+  fb_.w = under.w;
+  fb_.h = under.h;
+  fb_.px.resize(under.px.size());
+  const uint32_t alpha = word_of(Rgba{0, 0, 0, 255});
+  const PixelWord* from = reinterpret_cast<const PixelWord*>(under.px.data());
+  PixelWord* to = reinterpret_cast<PixelWord*>(fb_.px.data());
+  for (size_t i = 0; i < under.px.size(); ++i) to[i] = from[i] | alpha;
 }
 
 bool Canvas::target(Target& t) {
@@ -776,8 +843,10 @@ bool Canvas::target(Target& t) {
     // The framebuffer stays opaque: cutting holes into it has no meaning, so cut mode leaves it.
     if (cut_ || fb_.px.empty()) return false;
     t.px = fb_.px.data();
+    t.x0 = t.y0 = 0;
     t.w = fb_.w;
     t.h = fb_.h;
+    t.stride = fb_.w;
     t.ox = view_.x;
     t.oy = view_.y;
     t.s = scale_;
@@ -786,10 +855,18 @@ bool Canvas::target(Target& t) {
   // A target that was freed or lost takes no drawing (it must not land on the frame instead).
   if (!layer_exists(target_)) return false;
   Layer* l = layers_[size_t(target_ - 1)];
+  follow_view(*l);
   if (l->img.px.empty()) return false;
+  if (l->stale) {  // the window moved: it holds nothing yet
+    std::fill(l->img.px.begin(), l->img.px.end(), Rgba{});
+    l->stale = false;
+  }
   t.px = l->img.px.data();
-  t.w = l->img.w;
-  t.h = l->img.h;
+  t.x0 = l->x0;
+  t.y0 = l->y0;
+  t.w = l->x0 + l->img.w;
+  t.h = l->y0 + l->img.h;
+  t.stride = l->img.w;
   t.ox = 0;
   t.oy = 0;
   t.s = l->scale;
@@ -831,10 +908,62 @@ bool sprite_frame(const Assets& assets, SpriteId s, double frame, double alpha, 
 
 }  // namespace
 
+bool Canvas::opaque(SpriteId s, double frame) const {
+  const Picture* pic = assets_.picture(s);
+  if (!pic) return false;
+  const int f = wrap_frame(frame, pic->frame_count());
+  if (f < 0) return false;
+  const FrameData& fd = *frame_data(*pic, f);
+  if (fd.w <= 0 || fd.h <= 0) return false;
+  for (int y = 0; y < fd.h; ++y) {
+    const uint32_t b = fd.row_start[size_t(y)], e = fd.row_start[size_t(y) + 1];
+    if (e != b + 1 || !fd.runs[b].opaque || fd.runs[b].x0 != 0 || fd.runs[b].x1 != fd.w)
+      return false;
+  }
+  return true;
+}
+
+namespace {
+
+// Whether a picture drawn at (x, y) with its origin, scale and turn lies wholly away from the
+// target, by more than the few pixels the blits look past a picture's edges: it is passed over
+// before any of its mapping is worked out. NaN or infinite values are never passed over here.
+bool far_off(const Tgt& t, const Assets& assets, SpriteId s, double frame, double x, double y,
+             double xs, double ys, double angle) {
+  const Picture* pic = assets.picture(s);
+  if (!pic) return false;
+  const int f = wrap_frame(frame, pic->frame_count());
+  if (f < 0) return false;
+  const Image& im = pic->frames[size_t(f)];
+  double x0, x1, y0, y1;
+  if (angle == 0) {
+    const double a = (0 - pic->xorig) * xs, b = (im.w - pic->xorig) * xs;
+    const double c = (0 - pic->yorig) * ys, d = (im.h - pic->yorig) * ys;
+    x0 = x + std::min(a, b);
+    x1 = x + std::max(a, b);
+    y0 = y + std::min(c, d);
+    y1 = y + std::max(c, d);
+  } else {  // any turn stays within the farthest corner's distance from the origin
+    const double u = std::max(std::abs(double(pic->xorig)), std::abs(double(im.w - pic->xorig)));
+    const double v = std::max(std::abs(double(pic->yorig)), std::abs(double(im.h - pic->yorig)));
+    const double r = std::sqrt(u * u + v * v) * std::max(std::abs(xs), std::abs(ys));
+    x0 = x - r;
+    x1 = x + r;
+    y0 = y - r;
+    y1 = y + r;
+  }
+  const double m = 4.0 / t.s + 1;
+  return x1 < t.ox + t.x0 / double(t.s) - m || x0 > t.ox + t.w / double(t.s) + m ||
+         y1 < t.oy + t.y0 / double(t.s) - m || y0 > t.oy + t.h / double(t.s) + m;
+}
+
+}  // namespace
+
 void Canvas::sprite_ext(SpriteId s, double frame, double x, double y, double xscale, double yscale,
                         double angle_deg, Color tint, double alpha) {
   Target t;
   if (!target(t)) return;
+  if (far_off(t, assets_, s, frame, x, y, xscale, yscale, angle_deg)) return;
   SpriteFrame sf;
   if (!sprite_frame(assets_, s, frame, alpha, sf)) return;
   draw_transformed(t, sf.src, x, y, xscale, yscale, angle_deg, sf.pic->xorig, sf.pic->yorig,
@@ -845,6 +974,7 @@ void Canvas::sprite_silhouette(SpriteId s, double frame, double x, double y, dou
                                double yscale, double angle_deg, Color color, double alpha) {
   Target t;
   if (!target(t)) return;
+  if (far_off(t, assets_, s, frame, x, y, xscale, yscale, angle_deg)) return;
   SpriteFrame sf;
   if (!sprite_frame(assets_, s, frame, alpha, sf)) return;
   draw_transformed(t, sf.src, x, y, xscale, yscale, angle_deg, sf.pic->xorig, sf.pic->yorig,
@@ -884,8 +1014,8 @@ void draw_tiled(const Tgt& t, const Src& src, double gx, double gy, double x0, d
                 double y1, const Paint& p) {
   thread_local AxisMap cx, ry;
   thread_local std::vector<Seg> segs;
-  if (!tile_map(t.ox, t.s, t.w, gx, src.w, x0, x1, cx)) return;
-  if (!tile_map(t.oy, t.s, t.h, gy, src.h, y0, y1, ry)) return;
+  if (!tile_map(t.ox, t.s, t.x0, t.w, gx, src.w, x0, x1, cx)) return;
+  if (!tile_map(t.oy, t.s, t.y0, t.h, gy, src.h, y0, y1, ry)) return;
   segments(cx, 1, segs);
   dispatch(p, [&](auto md, auto ct) {
     blit_maps<decltype(md)::value, decltype(ct)::value>(t, src, cx, segs, 1, ry, p);
@@ -900,7 +1030,8 @@ void Canvas::sprite_tiled(SpriteId s, double frame, double x, double y, Color ti
   SpriteFrame sf;
   if (!sprite_frame(assets_, s, frame, alpha, sf)) return;
   // The whole target: the view on the framebuffer, the whole layer on a layer.
-  draw_tiled(t, sf.src, x, y, t.ox, t.oy, t.ox + double(t.w) / t.s, t.oy + double(t.h) / t.s,
+  draw_tiled(t, sf.src, x, y, t.ox + double(t.x0) / t.s, t.oy + double(t.y0) / t.s,
+             t.ox + double(t.w) / t.s, t.oy + double(t.h) / t.s,
              make_paint(tint, sf.a8, false, cut_));
 }
 
@@ -950,7 +1081,7 @@ void Canvas::circle(double x, double y, double r, Color c, double alpha) {
   Solid col = solid_of(c, a8);
   // A pixel is in the disc when its centre lies within r of (x, y).
   int j0, j1;
-  centre_range(t.oy, t.s, t.h, y - r, y + r + 1e-9, j0, j1);
+  centre_range(t.oy, t.s, t.y0, t.h, y - r, y + r + 1e-9, j0, j1);
   const double r2 = r * r;
   for (int j = j0; j < j1; ++j) {
     double dy = centre(t, j, false) - y;
@@ -958,14 +1089,14 @@ void Canvas::circle(double x, double y, double r, Color c, double alpha) {
     if (rest < 0) continue;
     double hw = std::sqrt(rest);
     int i0, i1;
-    centre_range(t.ox, t.s, t.w, x - hw - 1.0 / t.s, x + hw + 1.0 / t.s, i0, i1);
+    centre_range(t.ox, t.s, t.x0, t.w, x - hw - 1.0 / t.s, x + hw + 1.0 / t.s, i0, i1);
     auto inside = [&](int i) {
       double dx = centre(t, i, true) - x;
       return dx * dx + dy * dy <= r2;
     };
     while (i0 < i1 && !inside(i0)) ++i0;
     while (i1 > i0 && !inside(i1 - 1)) --i1;
-    fill_span(t.px + size_t(j) * size_t(t.w) + size_t(i0), i1 - i0, col, cut_);
+    fill_span(t.at(i0, j), i1 - i0, col, cut_);
   }
 }
 
@@ -990,11 +1121,12 @@ void Canvas::line(double x1, double y1, double x2, double y2, Color c, double al
   double ux = dx / len, uy = dy / len;
   double ex = std::abs(uy) * hw, ey = std::abs(ux) * hw;
   int i0, i1, j0, j1;
-  centre_range(t.ox, t.s, t.w, std::min(x1, x2) - ex, std::max(x1, x2) + ex + 1e-9, i0, i1);
-  centre_range(t.oy, t.s, t.h, std::min(y1, y2) - ey, std::max(y1, y2) + ey + 1e-9, j0, j1);
+  centre_range(t.ox, t.s, t.x0, t.w, std::min(x1, x2) - ex, std::max(x1, x2) + ex + 1e-9, i0,
+               i1);
+  centre_range(t.oy, t.s, t.y0, t.h, std::min(y1, y2) - ey, std::max(y1, y2) + ey + 1e-9, j0,
+               j1);
   for (int j = j0; j < j1; ++j) {
     double py = centre(t, j, false) - y1;
-    Rgba* drow = t.px + size_t(j) * size_t(t.w);
     int run0 = -1;
     for (int i = i0; i <= i1; ++i) {
       bool in = false;
@@ -1008,7 +1140,7 @@ void Canvas::line(double x1, double y1, double x2, double y2, Color c, double al
       }
       if (in && run0 < 0) run0 = i;
       if (!in && run0 >= 0) {
-        fill_span(drow + run0, i - run0, col, cut_);
+        fill_span(t.at(run0, j), i - run0, col, cut_);
         run0 = -1;
       }
     }
@@ -1067,11 +1199,11 @@ int Canvas::text_height(const Font& f, std::string_view s, int wrap_width, int l
 namespace {
 
 // One axis of a glyph cut by text_detail::stroke_cuts: source line first + j covers the pixels
-// [o + cuts[j], o + cuts[j + 1]), kept to the target's n pixels.
-bool cut_map(int o, int first, const std::vector<int>& cuts, int n, AxisMap& am) {
+// [o + cuts[j], o + cuts[j + 1]), kept to the target's pixels [n0, n).
+bool cut_map(int o, int first, const std::vector<int>& cuts, int n0, int n, AxisMap& am) {
   am.map.clear();
   for (size_t j = 0; j + 1 < cuts.size(); ++j) {
-    const int a = std::max(0, o + cuts[j]), b = std::min(n, o + cuts[j + 1]);
+    const int a = std::max(n0, o + cuts[j]), b = std::min(n, o + cuts[j + 1]);
     for (int i = a; i < b; ++i) {
       if (am.map.empty()) am.i0 = i;
       am.map.push_back(first + int(j));
@@ -1131,7 +1263,7 @@ void Canvas::text(const Font& f, double x, double y, std::string_view s, const T
     if (st.halign == HAlign::Center) left = x - line.width * st.xscale / 2;
     if (st.halign == HAlign::Right) left = x - line.width * st.xscale;
     double ly = top + double(int(k) * sep) * st.yscale;
-    if (by_strokes && !cut_map(first_pixel(t.oy, t.s, ly), 0, row_cuts, t.h, ry)) continue;
+    if (by_strokes && !cut_map(first_pixel(t.oy, t.s, ly), 0, row_cuts, t.y0, t.h, ry)) continue;
     int pen = 0;
     for (char ch : line.glyphs) {
       unsigned char c = static_cast<unsigned char>(ch);
@@ -1167,7 +1299,7 @@ void Canvas::text(const Font& f, double x, double y, std::string_view s, const T
               groups.assign(1, {gw, int(std::lround(gw * fx))});
             text_detail::stroke_cuts(*cs, fx, groups, col_cuts);
           }
-          if (cut_map(ox, gl, col_cuts, t.w, cx)) {
+          if (cut_map(ox, gl, col_cuts, t.x0, t.w, cx)) {
             segments(cx, 1, segs);
             const Paint p = make_paint(st.color, sf.a8, false, cut_);
             dispatch(p, [&](auto md, auto ct) {
@@ -1183,13 +1315,54 @@ void Canvas::text(const Font& f, double x, double y, std::string_view s, const T
 
 // ---- Layers ----
 
-LayerId Canvas::layer_create(int w, int h) {
+LayerId Canvas::layer_create(int w, int h, LayerKeep keep) {
   if (w <= 0 || h <= 0) return 0;
   auto* l = new Layer;
   l->scale = scale_;
-  l->img = Image(w * scale_, h * scale_);
+  l->keep = keep;
+  l->w = w;
+  l->h = h;
+  // A view layer takes its pixels when it is first drawn to or shown.
+  if (keep == LayerKeep::Whole) l->img = Image(w * scale_, h * scale_);
   layers_.push_back(l);
   return LayerId(layers_.size());
+}
+
+void Canvas::follow_view(Layer& l) const {
+  if (l.keep != LayerKeep::View) return;
+  if (l.placed && l.scale == scale_ && l.view.x == view_.x && l.view.y == view_.y &&
+      l.view.w == view_.w && l.view.h == view_.h)
+    return;
+  // The whole layer's pixels that the frame's pixels sample when it is drawn at (0, 0): the
+  // frame's pixel i shows the layer's pixel floor((view.x + (i + 0.5) / s) * s), one more on
+  // each side against rounding, kept within the layer.
+  const int s = scale_;
+  auto window = [s](double o, int n, int units, int& a, int& b) {
+    const double first = std::floor(o * s + 0.5), last = std::floor(o * s + n - 0.5);
+    const double whole = double(units) * s;
+    a = int(std::clamp(first - 1, 0.0, whole));
+    b = int(std::clamp(last + 2, double(a), whole));
+  };
+  int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  if (fb_.w > 0 && fb_.h > 0 && std::isfinite(view_.x) && std::isfinite(view_.y)) {
+    window(view_.x, fb_.w, l.w, x0, x1);
+    window(view_.y, fb_.h, l.h, y0, y1);
+  }
+  l.placed = true;
+  l.scale = s;
+  l.view = view_;
+  if (x0 == l.x0 && y0 == l.y0 && x1 - x0 == l.img.w && y1 - y0 == l.img.h && !l.img.px.empty())
+    return;  // the same window (the view moved less than a pixel)
+  l.x0 = x0;
+  l.y0 = y0;
+  l.x1 = x1;
+  l.y1 = y1;
+  if (l.img.w != x1 - x0 || l.img.h != y1 - y0) {
+    l.img = Image(x1 - x0, y1 - y0);
+    l.stale = false;
+  } else {
+    l.stale = true;
+  }
 }
 
 bool Canvas::layer_exists(LayerId id) const {
@@ -1225,8 +1398,11 @@ void Canvas::clear_target(Color c, double alpha) {
   }
   if (!layer_exists(target_)) return;
   Solid s = solid_of(c, alpha8(alpha));
-  auto& px = layers_[size_t(target_ - 1)]->img.px;
-  std::fill(px.begin(), px.end(), Rgba{uint8_t(s.r), uint8_t(s.g), uint8_t(s.b), uint8_t(s.a)});
+  Layer& l = *layers_[size_t(target_ - 1)];
+  follow_view(l);
+  l.stale = false;
+  std::fill(l.img.px.begin(), l.img.px.end(),
+            Rgba{uint8_t(s.r), uint8_t(s.g), uint8_t(s.b), uint8_t(s.a)});
 }
 
 void Canvas::draw_layer(LayerId id, double x, double y, Color tint, double alpha) {
@@ -1235,10 +1411,13 @@ void Canvas::draw_layer(LayerId id, double x, double y, Color tint, double alpha
   if (!target(t) || !layer_exists(id)) return;
   int a8 = alpha8(alpha);
   if (a8 == 0) return;
-  const Layer& l = *layers_[size_t(id - 1)];
-  Src src{l.img.px.data(), l.img.w, l.img.h, nullptr, nullptr};
+  Layer& l = *layers_[size_t(id - 1)];
+  follow_view(l);
+  if (l.stale || l.img.px.empty()) return;  // nothing drawn since the window moved
+  const int x0 = l.keep == LayerKeep::View ? l.x0 : 0, y0 = l.keep == LayerKeep::View ? l.y0 : 0;
+  Src src{l.img.px.data(), x0 + l.img.w, y0 + l.img.h, nullptr, nullptr, x0, y0, l.img.w};
   double k = 1.0 / l.scale;
-  draw_axis(t, src, x, y, k, k, 0, 0, 0, 0, src.w, src.h, make_paint(tint, a8, false, cut_));
+  draw_axis(t, src, x, y, k, k, 0, 0, x0, y0, src.w, src.h, make_paint(tint, a8, false, cut_));
 }
 
 }  // namespace eng

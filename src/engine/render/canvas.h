@@ -35,6 +35,13 @@ struct TextStyle {
 
 using LayerId = int;  // 0 = none
 
+// What a layer keeps of its w x h room units. A view layer holds only the pixels the frame's
+// view shows, the same pixels there as a whole layer would hold; it is meant to be redrawn every
+// frame and drawn at (0, 0): when the view moves or the scale changes it starts transparent
+// again, and it follows the canvas scale. A whole layer keeps every pixel, at the scale it was
+// made at, and may be drawn anywhere.
+enum class LayerKeep { View, Whole };
+
 class Canvas {
  public:
   explicit Canvas(const Assets& assets);
@@ -75,6 +82,10 @@ class Canvas {
   void sprite_tiled_area(SpriteId s, double frame, double gx, double gy, double x1, double y1,
                          double x2, double y2, Color tint, double alpha);
 
+  // Whether every pixel of the frame is fully opaque (what is drawn under it where it is drawn
+  // at full opacity cannot show).
+  bool opaque(SpriteId s, double frame) const;
+
   // Shapes. Rectangles include both corners, as the game's rules count them.
   void rect(double x1, double y1, double x2, double y2, Color c, double alpha);
   void rect_outline(double x1, double y1, double x2, double y2, Color c, double alpha);
@@ -96,7 +107,7 @@ class Canvas {
                          int line_sep = -1);
 
   // Off-screen layers in room units (pixels = units * the canvas scale).
-  LayerId layer_create(int w, int h);
+  LayerId layer_create(int w, int h, LayerKeep keep = LayerKeep::View);
   bool layer_exists(LayerId id) const;
   void layer_free(LayerId id);
   void lose_layers();                       // the platform discarded them (background)
@@ -112,6 +123,7 @@ class Canvas {
   struct Layer;
   struct Target;
   bool target(Target& t);  // false when drawing has nowhere to go
+  void follow_view(Layer& l) const;  // a view layer's window for the view and scale of now
   const Assets& assets_;
   Image fb_;
   ViewRect view_;

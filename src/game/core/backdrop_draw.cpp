@@ -28,17 +28,26 @@ void oCont::on_draw() {
   if (c.discarding()) return;
   const eng::ViewRect& v = w.view();
 
-  // 1. The parallax backdrop.
+  // 1. The parallax backdrop. Where the ground (opaque) covers the view below the field's top,
+  // the backdrop is only drawn above it: the rows under the ground would never show.
+  const eng::SpriteId ground = pics().sGround;
+  const bool hidden_below = c.opaque(ground, 0) && v.x >= 0 && v.x + v.w <= w.room_width() + 1 &&
+                            v.y + v.h <= w.room_height() + 1;
   if (eng::SpriteId bg = pics().sBackground) {
     for (const Layer& l : kLayers) {
       const double frame = l.frame < 0 ? birdindex : l.frame;
-      c.sprite_tiled(bg, frame, v.x * l.view_share + xx * l.drift_share, l.yoff, eng::kWhite, l.alpha);
+      const double gx = v.x * l.view_share + xx * l.drift_share;
+      if (hidden_below)
+        c.sprite_tiled_area(bg, frame, gx, l.yoff, v.x - 1, v.y - 1, v.x + v.w, kGroundTop - 1,
+                            eng::kWhite, l.alpha);
+      else
+        c.sprite_tiled(bg, frame, gx, l.yoff, eng::kWhite, l.alpha);
     }
   }
 
   // 2. The ground, from the top of the field to the room's bottom.
-  c.sprite_tiled_area(pics().sGround, 0, 0, 0, 0, kGroundTop, w.room_width(), w.room_height(),
-                      eng::kWhite, 1);
+  c.sprite_tiled_area(ground, 0, 0, 0, 0, kGroundTop, w.room_width(), w.room_height(), eng::kWhite,
+                      1);
 
   // 3. The level bar, hidden while a boss or the unlock page is here.
   draw_level_bar(w);

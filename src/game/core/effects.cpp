@@ -171,7 +171,8 @@ void oCloudCont::on_draw() {
   eng::World& w = world();
   eng::Canvas& c = w.canvas();
   if (c.discarding()) return;
-  // The platform may have dropped the layer (in the background): make it anew.
+  // The platform may have dropped the layer (in the background): make it anew. It stands for
+  // the whole room but keeps only what the view shows, as it is redrawn every frame.
   if (!c.layer_exists(layer)) layer = c.layer_create(w.room_width(), w.room_height());
   c.set_target(layer);
   c.clear_target(eng::kBlack, 0);

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#ifdef __linux__
+#include <dirent.h>
+#endif
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
 #include <link.h>
@@ -12,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include "engine/image.h"
@@ -102,6 +106,49 @@ class AudioOut {
   SDL_AudioDeviceID dev_ = 0;
 };
 
+// R, G, B, A bytes (the frame, opaque) to 32-bit words 0xAARRGGBB, as ARGB8888 and RGB888
+// windows hold them; word operations the compiler turns into vector code.
+void to_xrgb(const eng::Rgba* in, Uint32* out, int n) {
+  for (int i = 0; i < n; ++i) {
+    Uint32 v;
+    std::memcpy(&v, &in[i], 4);  // 0xAABBGGRR read on a little-endian machine
+    if constexpr (SDL_BYTEORDER == SDL_BIG_ENDIAN) v = SDL_Swap32(v);
+    out[i] = (v & 0xff00ff00u) | ((v & 0xffu) << 16) | ((v >> 16) & 0xffu);
+  }
+}
+
+// Whether the machine has no GPU device at all (Linux: nothing in /dev/dri).
+bool no_gpu_device() {
+#ifdef __linux__
+  DIR* d = opendir("/dev/dri");
+  if (!d) return true;
+  bool any = false;
+  while (const dirent* e = readdir(d))
+    if (std::strncmp(e->d_name, "card", 4) == 0 || std::strncmp(e->d_name, "renderD", 7) == 0)
+      any = true;
+  closedir(d);
+  return !any;
+#else
+  return false;
+#endif
+}
+
+// Whether the renderer draws with OpenGL on a rasterizer that runs on the processor (Mesa's
+// llvmpipe, softpipe or swrast), asked of the context the renderer has made current.
+bool gl_without_gpu(SDL_Renderer* ren) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(ren, &info) != 0 || !info.name ||
+      std::strncmp(info.name, "opengl", 6) != 0)
+    return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* name = get ? reinterpret_cast<const char*>(get(0x1F01)) : nullptr;  // GL_RENDERER
+  if (!name) return false;
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+    if (std::strstr(name, soft)) return true;
+  return false;
+}
+
 // The window and what shows the frame in it.
 class Screen {
  public:
@@ -116,16 +163,45 @@ class Screen {
 
   // Opens the window hidden at `view` size; false (with SDL's reason) when no display can
   // take one.
-  bool open(Size view) {
+  bool open(Size view, const eng::Image& icon) {
     win_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, view.w, view.h,
                             SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!win_) return false;
+    set_icon(icon);
     // Vsync is left off: the game keeps its own clock, so presenting never has to wait.
+    // Without any GPU device there is no OpenGL worth asking for, and asking would bring in
+    // Mesa's software GL (tens of MB): the software renderer straight away.
+    if (!std::getenv("SDL_RENDER_DRIVER") && no_gpu_device()) {
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_SOFTWARE);
+      if (ren_) return true;
+    }
     ren_ = SDL_CreateRenderer(win_, -1, 0);
+    // OpenGL drawn by the processor (a display with no GPU, as a virtual one) spends several
+    // times the game's own frame on showing it; SDL's own software renderer only copies.
+    // SDL_RENDER_DRIVER, when set, is left to choose.
+    if (ren_ && !std::getenv("SDL_RENDER_DRIVER") && gl_without_gpu(ren_)) {
+      SDL_DestroyRenderer(ren_);
+      ren_ = nullptr;
+      // The window's pixels go to the display as they are (shared memory on X11), not through
+      // an OpenGL texture again.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (!ren_) ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_SOFTWARE);
     return ren_ != nullptr;
   }
   SDL_Window* window() const { return win_; }
+
+  // SDL copies the pixels, so the surface only wraps the image for the call.
+  void set_icon(const eng::Image& icon) {
+    if (icon.w <= 0 || icon.h <= 0) return;
+    void* px = const_cast<eng::Rgba*>(icon.px.data());
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px, icon.w, icon.h, 32, icon.w * 4,
+                                                        SDL_PIXELFORMAT_RGBA32);
+    if (!s) return;  // the window keeps the system's icon
+    SDL_SetWindowIcon(win_, s);
+    SDL_FreeSurface(s);
+  }
 
   // Sizes the window to the view's shown size on its screen's usable area (fit.h), centred
   // there. A fullscreen or maximised window is left as the player made it; the frame is fitted
@@ -167,11 +243,16 @@ class Screen {
   // window as shown.
   void present(const eng::Image& fb, eng::Image* capture) {
     Size out = output_size();
-    SDL_SetRenderDrawColor(ren_, 0, 0, 0, 255);
-    SDL_RenderClear(ren_);
-    if (fb.w > 0 && fb.h > 0 && upload(fb)) {
+    const bool shown = fb.w > 0 && fb.h > 0;
+    const Placement p = place_frame(view_, shown ? Size{fb.w, fb.h} : frame_, out);
+    // The bars around the frame are cleared; a frame that fills the window leaves none.
+    if (!shown || p.rect.x > 0 || p.rect.y > 0 || p.rect.x + p.rect.w < out.w ||
+        p.rect.y + p.rect.h < out.h) {
+      SDL_SetRenderDrawColor(ren_, 0, 0, 0, 255);
+      SDL_RenderClear(ren_);
+    }
+    if (shown && upload(fb)) {
       frame_ = {fb.w, fb.h};
-      Placement p = place_frame(view_, frame_, out);
       SDL_SetTextureScaleMode(tex_, p.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
       SDL_Rect dst{p.rect.x, p.rect.y, p.rect.w, p.rect.h};
       SDL_RenderCopy(ren_, tex_, nullptr, &dst);
@@ -215,19 +296,38 @@ class Screen {
     if (!tex_ || tex_size_ != Size{fb.w, fb.h}) {
       lose_texture();
       // RGBA32 names the byte order R, G, B, A in memory whatever the machine's endianness
-      // (ABGR8888 on little-endian ones), which is exactly the framebuffer's layout.
-      tex_ = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, fb.w,
-                               fb.h);
+      // (ABGR8888 on little-endian ones), which is exactly the framebuffer's layout, and what
+      // OpenGL takes as it is. SDL's software renderer instead gets the window's own 32-bit
+      // layout, which its copy to the window takes row by row, and the bytes are put in that
+      // order once, here, rather than pixel by pixel in SDL's copy.
+      fmt_ = SDL_PIXELFORMAT_RGBA32;
+      SDL_RendererInfo info;
+      if (SDL_GetRendererInfo(ren_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        const Uint32 native = SDL_GetWindowPixelFormat(win_);
+        if (native == SDL_PIXELFORMAT_ARGB8888 || native == SDL_PIXELFORMAT_RGB888) fmt_ = native;
+      }
+      tex_ = SDL_CreateTexture(ren_, fmt_, SDL_TEXTUREACCESS_STREAMING, fb.w, fb.h);
       if (!tex_) return false;
       SDL_SetTextureBlendMode(tex_, SDL_BLENDMODE_NONE);
       tex_size_ = {fb.w, fb.h};
     }
-    return SDL_UpdateTexture(tex_, nullptr, fb.px.data(), fb.w * 4) == 0;
+    if (fmt_ == SDL_PIXELFORMAT_RGBA32)
+      return SDL_UpdateTexture(tex_, nullptr, fb.px.data(), fb.w * 4) == 0;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(tex_, nullptr, &pixels, &pitch) != 0) return false;
+    for (int y = 0; y < fb.h; ++y)
+      to_xrgb(fb.px.data() + size_t(y) * size_t(fb.w),
+              reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + size_t(y) * size_t(pitch)),
+              fb.w);
+    SDL_UnlockTexture(tex_);
+    return true;
   }
 
   SDL_Window* win_ = nullptr;
   SDL_Renderer* ren_ = nullptr;
   SDL_Texture* tex_ = nullptr;
+  Uint32 fmt_ = SDL_PIXELFORMAT_RGBA32;  // the texture's pixel layout
   Size tex_size_;
   Size frame_;
   Size view_{304, 406};  // the desktop display set-up's view, until the first frame says
@@ -441,7 +541,7 @@ bool Desktop::open() {
   impl_->video.emplace();
   if (!impl_->video->ok) return no_display(SDL_GetError());
   // 304 x 406 is what the desktop display set-up makes; the real view is read after it runs.
-  if (!impl_->screen.open({304, 406})) return no_display(SDL_GetError());
+  if (!impl_->screen.open({304, 406}, impl_->opt.icon)) return no_display(SDL_GetError());
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/host.h"
+#include "engine/image.h"
 
 namespace desktop {
 
@@ -20,6 +21,8 @@ struct Options {
   // included) to `screenshot_file` as PNG, then close as the player would.
   int64_t screenshot_after = -1;
   std::string screenshot_file;
+  // The window's icon (the taskbar, the window switcher); empty: the system's default.
+  eng::Image icon;
 };
 
 class Desktop : public eng::Frontend {

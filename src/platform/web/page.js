@@ -4,9 +4,10 @@
 // going away. The game's side (web_platform.cpp) hands all of it to the host that runs the game,
 // which decides what the game hears (which pointer plays, for one) and what is shown.
 //
-// For tests and the curious, `window.pocketAcres` reports what the page is doing: whether the
-// first frame is up, how many copies to IndexedDB have completed, the game's state as JSON, and
-// where a point of the room lies on the page.
+// For tests and the curious, `window.pocketAcres` reports what the page is doing: its build,
+// whether the browser keeps its storage, whether the first frame is up, how many copies to
+// IndexedDB have completed, the game's state as JSON, and where a point of the room lies on the
+// page.
 
 var paPage = (function () {
   'use strict';
@@ -15,6 +16,8 @@ var paPage = (function () {
   var body = document.body;
   var ctx = canvas.getContext('2d', { alpha: false });
   var image = null;
+  var imageAt = 0;     // where in the module's memory `image` looks
+  var firstFrameAt = 0; // ms from the navigation's start to the first frame on the canvas
   var running = false; // main has run: the exported functions may be called
   var shown = false;   // the first frame is on the canvas
   var isEnded = false;
@@ -59,19 +62,49 @@ var paPage = (function () {
       image = null;
     }
     fit(cssW, cssH, smooth);
-    if (!image) image = ctx.createImageData(w, h);
-    image.data.set(HEAPU8.subarray(px, px + w * h * 4));
+    // The frame is shown straight from the module's memory, with no copy of our own: the image
+    // looks at the framebuffer's bytes, and is made anew only when they move (the frame is
+    // reallocated, or the memory grew and its old buffer was dropped).
+    if (!image || imageAt !== px || image.data.buffer !== HEAPU8.buffer) {
+      image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, px, w * h * 4), w, h);
+      imageAt = px;
+    }
     ctx.putImageData(image, 0, 0);
     if (!shown) {
       shown = true;
+      firstFrameAt = performance.now();
       body.classList.add('playing');
     }
+  }
+
+  // ---- keeping the farm: at the first save the browser is asked to keep the site's storage,
+  // so a farm in IndexedDB is not evicted silently when the device runs short of room. The
+  // answer: 'granted' or 'denied'; 'unavailable' where the page is no secure context (the
+  // browser offers no such storage there) or the browser has no such request; 'unasked' before
+  // the first save.
+  var persist = 'unasked';
+  function askPersist() {
+    if (persist !== 'unasked') return;
+    var st = navigator.storage;
+    if (!window.isSecureContext || !st || !st.persist) {
+      persist = 'unavailable';
+      return;
+    }
+    persist = 'asking';
+    (st.persisted ? st.persisted() : Promise.resolve(false)).then(function (kept) {
+      return kept || st.persist();
+    }).then(function (granted) {
+      persist = granted ? 'granted' : 'denied';
+    }, function () {
+      persist = 'unavailable';
+    });
   }
 
   // Copies the save folder to IndexedDB. One copy at a time: changes made while one runs are
   // taken by another right after it. `done` is called once a copy that began after this request
   // has finished (with its error, if any).
   function syncOut(done) {
+    askPersist();
     sync.requested++;
     if (done) sync.waiters.push(done);
     if (sync.running) {
@@ -370,6 +403,12 @@ var paPage = (function () {
 
   window.pocketAcres = {
     get ready() { return shown; },
+    get firstFrameMs() { return firstFrameAt; },
+    // The build this page is of (its service worker's cache is named after it).
+    get build() { return document.documentElement.getAttribute('data-build') || ''; },
+    // The answer to keeping the site's storage: 'unasked', 'asking', 'granted', 'denied' or
+    // 'unavailable'.
+    get persist() { return persist; },
     get ended() { return isEnded; },
     // The text of the card up after the game ended ('' before).
     get endCard() { return endCard; },
