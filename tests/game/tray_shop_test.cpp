@@ -219,12 +219,15 @@ void swipe(Farm& f, double from_vx, double to_vx, bool tutorial = false) {
 
 TEST(TrayScroll, AFlingStopsExactlyAtEachEnd) {
   Farm f;
-  const eng::ViewRect v = f.w().view();
   for (int k = 0; k < 4; ++k) swipe(f, 290, 70);
   oContFoodScroll& s = strip(f);
   EXPECT_EQ(s.x, s.left_stop(tray(f).x));
   EXPECT_EQ(s.scroll_spd, 0);
-  EXPECT_EQ(entry(f, 26).x, v.x + v.w - 20);  // the peach 20 units inside the right edge
+  // The peach 20 units inside the button tray's left edge, clear of it, so it can be tapped.
+  const game::oButtonsTray2* bt = f.w().first<game::oButtonsTray2>();
+  ASSERT_NE(bt, nullptr);
+  EXPECT_EQ(entry(f, 26).x, bt->bbox().left - 20);
+  EXPECT_LT(entry(f, 26).bbox().right, bt->bbox().left);
   for (int k = 0; k < 4; ++k) swipe(f, 70, 290);
   EXPECT_EQ(s.x, tray(f).x);
   EXPECT_EQ(entry(f, 1).x, tray(f).x + 32);

@@ -116,7 +116,13 @@ void oTrayTop::on_end_step() {
 // ---------------------------------------------------------------- the strip
 
 double oContFoodScroll::left_stop(double tray_x) const {
-  return tray_x + ini_f_x - kEntries * kSpacing + world().view().w - 80;
+  // The last entry stands 20 units inside the view's right edge, or inside the button tray's left
+  // edge where that tray stands: under it the last crops could never be tapped (a tap on the
+  // button tray buys nothing), and the game could not be finished.
+  eng::World& w = world();
+  double right = w.view().x + w.view().w;
+  if (const oButtonsTray2* b = w.first<oButtonsTray2>()) right = std::min(right, b->bbox().left);
+  return tray_x + ini_f_x - kEntries * kSpacing + (right - w.view().x) - 80;
 }
 
 void oContFoodScroll::on_create() {
