@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <string_view>
 
 #include "engine/file_storage.h"
 #include "engine/ini.h"
@@ -16,6 +17,7 @@
 #include "game/market/customer.h"
 #include "game/save/records.h"
 #include "game/save/saveload.h"
+#include "game/ui/tutorial.h"
 
 namespace farmcheck {
 
@@ -141,8 +143,14 @@ bool credit_pending(eng::World& w) {
 Problems out_of_range(eng::World& w, bool playing) {
   Problems out;
   game::GameState& g = game::gs();
-  for (const game::StateRow& r : game::state_record())
-    if (r.saved) check(out, r.name, g.*r.number(), r.range);
+  // The tutorial's land stage makes BUY LAND free (landcost 0) until its plots are bought; it
+  // saves nothing before its end, where the price is 150 again.
+  const bool tutorial = w.exists<game::oTutorial>();
+  for (const game::StateRow& r : game::state_record()) {
+    if (!r.saved) continue;
+    if (tutorial && std::string_view(r.name) == "landcost" && g.landcost == 0) continue;
+    check(out, r.name, g.*r.number(), r.range);
+  }
   for (auto& p : w.all<game::oFood>()) {
     const std::string what = std::string(p.kind().name) + "#" + std::to_string(p.id());
     for (const auto& m : game::kPlantRecord) {

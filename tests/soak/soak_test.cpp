@@ -18,6 +18,7 @@
 
 #include "fuzz/farm_checks.h"
 #include "game/core/state.h"
+#include "game/ui/tutorial.h"
 
 namespace {
 
@@ -102,6 +103,9 @@ class Player {
   }
 
   void round_trip() {
+    // A new game's tutorial saves nothing until its end (its free land stage holds a price of
+    // 0, which no file may hold): its farm is checked once it is over.
+    if (w().exists<game::oTutorial>()) return;
     // Files written while a credit waits for its cut would hold the food before it; the
     // next frame's files are the farm's.
     if (farmcheck::credit_pending(w())) {
