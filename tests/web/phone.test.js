@@ -180,9 +180,12 @@ test('the page going to the background saves the farm at once', { timeout: 12000
   assert.equal(after.ran, 1, 'one frame ran to save in');
   assert.ok(after.requested >= 1, 'a copy to IndexedDB was asked for');
   const records = JSON.parse(after.plants.replace(/\0$/, '')).ROOT;
+  // Every plant of the farm, each at its cell (a seedling may be in its hop: it is saved at the
+  // cell it lands on).
+  const cell = (v) => Math.round(v / 32) * 32;
   assert.deepEqual(
     records.map((r) => [r.x, r.y]).sort(),
-    after.now.plants.map((p) => [p.x, p.y]).sort(),
+    after.now.plants.map((p) => [cell(p.x), cell(p.y)]).sort(),
   );
   // Back from the background the game goes on.
   await page.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pageshow', { persisted: true })));
