@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "engine/round.h"
 #include "engine/world.h"
 
 namespace eng {
@@ -21,17 +22,6 @@ std::unordered_map<std::string, const KindInfo*>& kind_names() {
 }
 
 constexpr double kPi = 3.14159265358979323846;
-
-// std::round (halves away from zero) without the library call: boxes are worked out for every
-// query and collision, so this sits on the busiest path of a frame.
-inline double round_half_away(double v) {
-  if (!(std::fabs(v) < 4.5e15)) return v;  // huge values are whole already; NaN stays NaN
-  double t = double(int64_t(v));
-  const double d = v - t;
-  if (d >= 0.5) t += 1;
-  else if (d <= -0.5) t -= 1;
-  return t;
-}
 
 }  // namespace
 
@@ -127,10 +117,10 @@ BBox Entity::bbox() const {
   }
   // Whole units, as the game's rules count them: a 32-wide picture at x covers x .. x + 31.
   BBox box;
-  box.left = round_half_away(x + l);
-  box.right = round_half_away(x + r) - 1;
-  box.top = round_half_away(y + t);
-  box.bottom = round_half_away(y + b) - 1;
+  box.left = round_away(x + l);
+  box.right = round_away(x + r) - 1;
+  box.top = round_away(y + t);
+  box.bottom = round_away(y + b) - 1;
   return box;
 }
 
