@@ -25,19 +25,20 @@ function findChromium() {
   throw new Error('no chromium found: install the Debian package chromium, or set CHROMIUM');
 }
 
-// The built page, served by `python3 -m http.server` on a port the system picks (port 0), read
-// back from the server's own first line, so no two runs can collide on a port.
-async function startServer() {
+// The built page (or another build's folder, `dir`), served by `python3 -m http.server` on
+// `port`, or on one the system picks (port 0) read back from the server's own first line, so no
+// two runs can collide on a port.
+async function startServer(dir = BUILD, port = 0) {
   for (const f of ['index.html', 'pocket-acres.js', 'pocket-acres.wasm']) {
-    if (!fs.existsSync(path.join(BUILD, f))) {
-      throw new Error(`${path.join(BUILD, f)} is missing: build the web game first (scripts/web builds it)`);
+    if (!fs.existsSync(path.join(dir, f))) {
+      throw new Error(`${path.join(dir, f)} is missing: build the web game first (scripts/web builds it)`);
     }
   }
-  const child = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', BUILD], {
+  const child = spawn('python3', ['-u', '-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', dir], {
     stdio: ['ignore', 'pipe', 'pipe'],
   });
   let log = '';
-  const port = await new Promise((resolve, reject) => {
+  const got = await new Promise((resolve, reject) => {
     const timer = setTimeout(() => reject(new Error(`the server did not start:\n${log}`)), 15000);
     const onData = (d) => {
       log += d;
@@ -57,7 +58,8 @@ async function startServer() {
   child.stdout.resume();
   child.stderr.resume();
   return {
-    url: `http://127.0.0.1:${port}/`,
+    port: got,
+    url: `http://127.0.0.1:${got}/`,
     async stop() {
       if (child.exitCode !== null || child.signalCode !== null) return;
       const gone = new Promise((resolve) => child.once('exit', resolve));

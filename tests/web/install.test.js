@@ -7,49 +7,11 @@
 
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { spawn, execFileSync } = require('node:child_process');
+const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const h = require('./harness');
-
-// Serves `dir` on 127.0.0.1:`port` (0: a port the system picks, read back from the server).
-async function serve(dir, port = 0) {
-  const child = spawn('python3', ['-u', '-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', dir], {
-    stdio: ['ignore', 'pipe', 'pipe'],
-  });
-  let log = '';
-  const got = await new Promise((resolve, reject) => {
-    const timer = setTimeout(() => reject(new Error(`the server did not start:\n${log}`)), 15000);
-    child.stdout.on('data', (d) => {
-      log += d;
-      const m = /port (\d+)/.exec(log);
-      if (m) {
-        clearTimeout(timer);
-        resolve(Number(m[1]));
-      }
-    });
-    child.stderr.on('data', (d) => { log += d; });
-    child.on('exit', (code) => {
-      clearTimeout(timer);
-      reject(new Error(`the server exited (${code}) before serving:\n${log}`));
-    });
-  });
-  child.stdout.resume();
-  child.stderr.resume();
-  return {
-    port: got,
-    url: `http://127.0.0.1:${got}/`,
-    async stop() {
-      if (child.exitCode !== null || child.signalCode !== null) return;
-      const gone = new Promise((resolve) => child.once('exit', resolve));
-      child.kill('SIGTERM');
-      const late = setTimeout(() => child.kill('SIGKILL'), 5000);
-      await gone;
-      clearTimeout(late);
-    },
-  };
-}
 
 // A second build of the game: the first one's files with a changed script and a wasm that
 // carries one more (custom) section, stamped as the build stamps a folder. Its script and wasm
@@ -114,7 +76,7 @@ let saved; // the farm as saved, before the network goes
 let folderB;
 
 before(async () => {
-  server = await serve(h.BUILD);
+  server = await h.startServer(h.BUILD);
   b = await h.startBrowser(h.PHONE);
 }, { timeout: 60000 });
 
@@ -267,7 +229,7 @@ test('a second build served on the same address replaces the kept one at the nex
   folderB = secondBuild();
   const buildB = fs.readFileSync(path.join(folderB, 'index.html'), 'utf8').match(/data-build="([0-9a-f]+)"/)[1];
   assert.notEqual(buildB, built);
-  server = await serve(folderB, server.port);
+  server = await h.startServer(folderB, server.port);
   // The next visit: the kept build's page finds the new worker, which fetches and checks the
   // second build's files and takes over; the page reloads into it before the old game starts.
   await page.goto(server.url);
@@ -290,7 +252,7 @@ test('a second build served on the same address replaces the kept one at the nex
 
 test('a page that is no secure context plays without a worker and reports the storage request unavailable', { timeout: 120000 }, async () => {
   // As a phone on the LAN address of scripts/web --lan sees it.
-  const lanServer = await serve(h.BUILD);
+  const lanServer = await h.startServer(h.BUILD);
   const lan = await h.startBrowser(h.PHONE, ['--host-resolver-rules=MAP pa-lan.test 127.0.0.1']);
   try {
     await h.loadGame(lan.page, lanServer.url.replace('127.0.0.1', 'pa-lan.test'));
