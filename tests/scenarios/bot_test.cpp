@@ -20,6 +20,7 @@
 #include "game/harness.h"
 #include "game/market/customer.h"
 #include "game/save/saveload.h"
+#include "farmsim_process.h"
 
 namespace {
 
@@ -39,14 +40,8 @@ sim::SimOptions options(const fs::path& dir, uint64_t seed) {
 std::pair<int, std::string> farmsim(const std::string& args, const std::string& script = "") {
   std::string cmd = std::string(PA_FARMSIM) + " " + args + " 2>/dev/null";
   if (!script.empty()) cmd = "printf '" + script + "' | " + cmd;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return {-1, ""};
-  std::string out;
-  std::array<char, 4096> buf;
-  size_t n;
-  while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-  const int status = pclose(p);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+  const testing_game::FarmsimRun r = testing_game::run_command(cmd);
+  return {r.code, r.out};
 }
 
 // What changes when a save file is written.

@@ -38,17 +38,9 @@ struct FarmsimRun {
   }
 };
 
-// How the script reaches farmsim: named by `--script FILE`, or fed to `--script -`.
-enum class ScriptFrom { file, standard_input };
-
-// Runs farmsim with a whole script and waits for it to end.
-inline FarmsimRun run_farmsim(const std::string& args, const std::string& script,
-                              ScriptFrom from = ScriptFrom::standard_input) {
-  const fs::path dir = temp_folder("farmsim_script");
-  const std::string path = (dir / "script.txt").string();
-  write_file(path, script);
-  const std::string how = from == ScriptFrom::file ? " --script " + path : " --script - < " + path;
-  const std::string cmd = std::string(PA_FARMSIM) + " " + args + how + " 2>&1";
+// Runs a shell command and waits for it to end: its exit code and what it wrote to standard
+// output.
+inline FarmsimRun run_command(const std::string& cmd) {
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) {
     ADD_FAILURE() << "popen: " << cmd;
@@ -60,6 +52,19 @@ inline FarmsimRun run_farmsim(const std::string& args, const std::string& script
   while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
   const int status = pclose(p);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+// How the script reaches farmsim: named by `--script FILE`, or fed to `--script -`.
+enum class ScriptFrom { file, standard_input };
+
+// Runs farmsim with a whole script and waits for it to end.
+inline FarmsimRun run_farmsim(const std::string& args, const std::string& script,
+                              ScriptFrom from = ScriptFrom::standard_input) {
+  const fs::path dir = temp_folder("farmsim_script");
+  const std::string path = (dir / "script.txt").string();
+  write_file(path, script);
+  const std::string how = from == ScriptFrom::file ? " --script " + path : " --script - < " + path;
+  return run_command(std::string(PA_FARMSIM) + " " + args + how + " 2>&1");
 }
 
 class Session {
