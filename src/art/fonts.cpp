@@ -19,12 +19,6 @@
 namespace art {
 namespace {
 
-struct Glyph {
-  char c;
-  int top;  // first row of `rows` in the face's grid (rows above are empty)
-  std::vector<const char*> rows;
-};
-
 // Small face: caps rows 0..4, descenders rows 5..6.
 constexpr int kSmallRows = 7;
 const std::vector<Glyph>& small_face() {
@@ -109,6 +103,9 @@ const std::vector<Glyph>& small_face() {
 // Medium face: caps rows 0..6, descenders rows 7..8.
 constexpr int kMediumRows = 9;
 constexpr int kMediumCapRows = 7;
+
+}  // namespace
+
 const std::vector<Glyph>& medium_face() {
   static const std::vector<Glyph> g = {
       {' ', 0, {}},
@@ -186,6 +183,8 @@ const std::vector<Glyph>& medium_face() {
   };
   return g;
 }
+
+namespace {
 
 const Glyph* find_glyph(const std::vector<Glyph>& face, char c) {
   for (const Glyph& g : face)
