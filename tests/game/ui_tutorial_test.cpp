@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "game/core/effects.h"
 #include "game/core/gates.h"
@@ -270,3 +271,28 @@ TEST(TutorialText, StaysInTheViewAndOffTheRimOnEveryWidthFrom184To304) {
 }
 
 }  // namespace
+
+// The dark layer lies over the whole view wherever the view stands in the room: every corner of
+// the frame is dimmed, and the spotlight's opening is not.
+TEST(Tutorial, ItsDarkLayerDimsTheViewAroundTheSpotlight) {
+  NewGame n;
+  oTutorial& tu = n.at_stage(2);
+  n.g.frames(120);  // the spotlight has glided to its place
+  ASSERT_TRUE(tu.visible);
+  eng::World& w = n.w();
+  const eng::ViewRect v = w.view();
+  ASSERT_GT(v.x, 100);  // the farm's view is far from the room's origin
+  w.draw();
+  const eng::Image dim = w.canvas().framebuffer();
+  tu.visible = false;
+  w.draw();
+  const eng::Image& plain = w.canvas().framebuffer();
+  auto light = [](const eng::Rgba& p) { return int(p.r) + p.g + p.b; };
+  const int s = w.canvas().scale();
+  for (const auto& [x, y] : {std::pair{2, 120}, std::pair{int(v.w) - 3, 120},
+                            std::pair{2, int(v.h) - 60}, std::pair{int(v.w) - 3, int(v.h) - 60}})
+    EXPECT_LT(light(dim.at(x * s, y * s)), light(plain.at(x * s, y * s))) << x << "," << y;
+  const int cx = int(tu.curx - v.x), cy = int(tu.cury - v.y);
+  ASSERT_GT(tu.curscale, 4);
+  EXPECT_EQ(light(dim.at(cx * s, cy * s)), light(plain.at(cx * s, cy * s)));
+}

@@ -343,18 +343,9 @@ bool oTutorial::text_shown() const {
 void oTutorial::redraw_layer() {
   eng::World& w = world();
   eng::Canvas& c = w.canvas();
-  const eng::ViewRect& v = w.view();
-  // The layer covers the view; it is made anew when the platform has discarded it or when the
-  // view or the render scale changed. Shapes are drawn into it from the view's corner.
-  const int lw = int(std::ceil(v.w)), lh = int(std::ceil(v.h));
-  if (!c.layer_exists(surf) || lw != surf_w_ || lh != surf_h_ || c.scale() != surf_scale_) {
-    c.layer_free(surf);
-    surf = c.layer_create(lw, lh);
-    surf_w_ = lw;
-    surf_h_ = lh;
-    surf_scale_ = c.scale();
-  }
-  const double ox = v.x, oy = v.y;
+  // The layer stands for the whole room and keeps only what the view shows, as it is redrawn
+  // every frame; it is made anew when the platform has discarded it.
+  if (!c.layer_exists(surf)) surf = c.layer_create(w.room_width(), w.room_height());
   c.set_target(surf);
   c.clear_target(eng::kBlack, kDark);
   const oFood* first = w.first<oFood>();
@@ -370,16 +361,16 @@ void oTutorial::redraw_layer() {
     const double grow = cut ? 0 : kRim;
     const eng::Color col = cut ? eng::kBlack : kRimColour;
     c.set_cut(cut);
-    c.circle(curx - ox, cury - oy, std::max(0.0, curscale) + grow, col, 1);
+    c.circle(curx, cury, std::max(0.0, curscale) + grow, col, 1);
     if (plant_discs) {
-      c.circle(px - ox, py - oy, 20 + grow, col, 1);
-      if (several) c.circle(px - ox, py - 32 - oy, 20 + grow, col, 1);
+      c.circle(px, py, 20 + grow, col, 1);
+      if (several) c.circle(px, py - 32, 20 + grow, col, 1);
     }
     if (basket_path) {
-      c.circle(px - ox, py - oy, 20 + grow, col, 1);
+      c.circle(px, py, 20 + grow, col, 1);
       if (!flying) {
-        c.line(px - ox, py - oy, basketx - ox, baskety - oy, col, 1, 20 + 2 * grow);
-        c.circle(basketx - ox, baskety - oy, 25 + grow, col, 1);
+        c.line(px, py, basketx, baskety, col, 1, 20 + 2 * grow);
+        c.circle(basketx, baskety, 25 + grow, col, 1);
       }
     }
   }
@@ -392,7 +383,7 @@ void oTutorial::on_draw() {
   eng::Canvas& c = w.canvas();
   if (c.discarding()) return;
   redraw_layer();
-  c.draw_layer(surf, w.view().x, w.view().y, eng::kWhite, 1);
+  c.draw_layer(surf, 0, 0, eng::kWhite, 1);
   if (!text_shown()) return;
   const GameState& g = gs();
   const bool big = stage == 0;

@@ -52,7 +52,7 @@ class oTutorial : public eng::Entity {
   std::string message;                      // the text shown; empty shows nothing
   double textx = 0, texty = 0;              // the text's centre
   double basketx = 0, baskety = 0;          // the basket while it is out, else its button
-  eng::LayerId surf = 0;                    // the dark layer, the view's size
+  eng::LayerId surf = 0;                    // the dark layer: the room, kept where the view shows
 
  private:
   void stage_rules();
@@ -60,9 +60,6 @@ class oTutorial : public eng::Entity {
   void keep_text_in_view();
   void redraw_layer();
   void finish();
-  // The layer as made: its size in room units and the canvas scale then, so a change of the
-  // view or of the render scale makes it anew.
-  int surf_w_ = 0, surf_h_ = 0, surf_scale_ = 0;
   bool for_loaded_game_ = false;  // removed in its second frame: the game was loaded
 };
 
